@@ -1,0 +1,218 @@
+#include "platform/local_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <system_error>
+
+#include "platform/local_store_internal.h"
+#include "platform/store_space.h"
+#include "runtime/core/log.h"
+#include "runtime/core/scope.h"
+
+namespace platform {
+namespace {
+
+internal::FlushInterruption& interruption() {
+    static internal::FlushInterruption hook;
+    return hook;
+}
+
+// Open stores by file (or by "module/name" for those in memory), so that two holders of one store never
+// overwrite each other's changes.
+std::map<std::string, std::weak_ptr<LocalStore>>& openStores() {
+    static std::map<std::string, std::weak_ptr<LocalStore>> map;
+    return map;
+}
+
+std::shared_ptr<LocalStore> cached(const std::string& key) {
+    auto it = openStores().find(key);
+    if (it == openStores().end()) return nullptr;
+    return it->second.lock();
+}
+
+std::string errnoText() {
+    return std::strerror(errno);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool readWhole(const std::filesystem::path& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The first free "<file>.corrupt", "<file>.corrupt-2", ...: an earlier casualty is never overwritten.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path candidate = file.string() + ".corrupt";
+    for (int n = 2; std::filesystem::exists(candidate, ec) && n < 10000; ++n)
+        candidate = file.string() + ".corrupt-" + std::to_string(n);
+    return candidate;
+}
+
+}  // namespace
+
+void internal::setFlushInterruption(FlushInterruption hook) {
+    interruption() = std::move(hook);
+}
+
+LocalStore::LocalStore(Token, std::string name, std::filesystem::path path)
+    : _name(std::move(name)), _path(std::move(path)) {}
+
+LocalStore::~LocalStore() = default;
+
+std::shared_ptr<LocalStore> LocalStore::getLocal(std::string_view name) {
+    runtime::ScopeId scope = runtime::currentScope();
+    std::optional<std::string> module = StoreSpace::moduleOf(scope);
+    if (!module) {
+        std::string key = "scope " + std::to_string(scope) + "/" + std::string(name);
+        if (auto store = cached(key)) return store;
+        runtime::log("store \"" + std::string(name) + "\": scope " + std::to_string(scope) +
+                     ": no module bound to the scope; kept in memory only");
+        auto store = std::make_shared<LocalStore>(Token{}, std::string(name), std::filesystem::path());
+        openStores()[key] = store;
+        return store;
+    }
+    return open(StoreSpace::folderOf(*module), name);
+}
+
+std::shared_ptr<LocalStore> LocalStore::open(const std::filesystem::path& folder, std::string_view name) {
+    if (!StoreSpace::isValidName(name) || folder.empty()) {
+        std::string key = folder.string() + "/" + std::string(name) + " (memory)";
+        if (auto store = cached(key)) return store;
+        if (folder.empty())
+            runtime::log("store \"" + std::string(name) + "\": no data folder; kept in memory only");
+        else
+            runtime::log("store \"" + std::string(name) + "\": " + folder.string() +
+                         ": bad store name (allowed: A-Z a-z 0-9 _ -, 1 to 64); kept in memory only");
+        auto store = std::make_shared<LocalStore>(Token{}, std::string(name), std::filesystem::path());
+        openStores()[key] = store;
+        return store;
+    }
+    std::filesystem::path path = folder / (std::string(name) + ".json");
+    std::string key = path.lexically_normal().string();
+    if (auto store = cached(key)) return store;
+    std::erase_if(openStores(), [](const auto& entry) { return entry.second.expired(); });
+    auto store = std::make_shared<LocalStore>(Token{}, std::string(name), path);
+    store->load();
+    openStores()[key] = store;
+    return store;
+}
+
+std::string LocalStore::label() const {
+    return "store \"" + _name + "\": " + (_path.empty() ? std::string("(memory)") : _path.string());
+}
+
+void LocalStore::load() {
+    std::error_code ec;
+    auto status = std::filesystem::status(_path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return;  // first run
+    std::string bytes;
+    if (status.type() != std::filesystem::file_type::regular || !readWhole(_path, bytes)) {
+        runtime::log(label() + ": cannot read the file; kept in memory only, the file is left as it is");
+        _path.clear();
+        return;
+    }
+
+    Value::ParseError error;
+    std::optional<Value> parsed = Value::parse(bytes, &error);
+    std::string what;
+    if (!parsed)
+        what = bytes.empty()         ? std::string("empty file")
+               : error.nestedTooDeep ? "not JSON: " + error.what
+                                     : "not JSON at byte " + std::to_string(error.byte);
+    else if (!parsed->isObject())
+        what = "not a JSON object";
+    if (what.empty()) {
+        _data = std::move(*parsed);
+        return;
+    }
+
+    std::filesystem::path aside = asideName(_path);
+    std::filesystem::rename(_path, aside, ec);
+    if (ec) {
+        runtime::log(label() + ": " + what + "; cannot move it aside (" + ec.message() +
+                     "), kept in memory only so the file stays as it is");
+        _path.clear();
+        return;
+    }
+    runtime::log(label() + ": " + what + "; kept aside as " + aside.string() + ", starting empty");
+}
+
+bool LocalStore::flush() {
+    if (_path.empty()) return false;
+    if (!_data.isObject()) {
+        runtime::log(label() + ": flush: the data is not an object; not saved, old file kept");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path folder = _path.parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        runtime::log(label() + ": cannot create the folder (" + ec.message() + "); not saved");
+        return false;
+    }
+
+    // Rename over the old file: a crash mid-write must never leave half a store.
+    std::filesystem::path temp = _path.string() + ".tmp";
+    std::string bytes = _data.serialize();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        runtime::log(label() + ": cannot write " + temp.string() + " (" + errnoText() +
+                     "); not saved, old file kept");
+        return false;
+    }
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string writeError = written ? "" : errnoText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errnoText();
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        runtime::log(label() + ": cannot write " + temp.string() + " (" + writeError +
+                     "); not saved, old file kept");
+        return false;
+    }
+    if (interruption() && !interruption()(temp)) return false;
+    if (::rename(temp.c_str(), _path.c_str()) != 0) {
+        std::string why = errnoText();
+        ::unlink(temp.c_str());
+        runtime::log(label() + ": cannot replace the file (" + why + "); not saved, old file kept");
+        return false;
+    }
+    // The rename itself is durable only once the folder is synced.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/data_dir.h"
+#include "runtime/core/log.h"
+
+namespace platform_test {
+
+// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rumbleton-test-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+    void write(const std::filesystem::path& relative, const std::string& bytes) const {
+        std::filesystem::create_directories((_path / relative).parent_path());
+        std::ofstream(_path / relative, std::ios::binary) << bytes;
+    }
+    std::string read(const std::filesystem::path& relative) const { return readFile(_path / relative); }
+    bool exists(const std::filesystem::path& relative) const {
+        return std::filesystem::exists(_path / relative);
+    }
+    std::vector<std::string> list(const std::filesystem::path& relative = {}) const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(_path / relative, ec))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string readFile(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+  private:
+    std::filesystem::path _path;
+};
+
+// Points the data folder at a temporary folder for the test's lifetime.
+class TempDataDir : public TempDir {
+  public:
+    TempDataDir() : _previous(platform::dataDir()) { platform::setDataDir(path()); }
+    ~TempDataDir() { platform::setDataDir(_previous); }
+
+  private:
+    std::filesystem::path _previous;
+};
+
+// Collects log lines instead of printing them.
+class LogCapture {
+  public:
+    LogCapture() {
+        _previous = runtime::setLogSink([this](std::string_view line) { _lines.emplace_back(line); });
+    }
+    ~LogCapture() { runtime::setLogSink(std::move(_previous)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(std::string_view text) const {
+        for (const auto& l : _lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string all() const {
+        std::string out;
+        for (const auto& l : _lines) out += l + "\n";
+        return out;
+    }
+
+  private:
+    runtime::LogSink _previous;
+    std::vector<std::string> _lines;
+};
+
+}  // namespace platform_test
