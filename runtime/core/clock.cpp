@@ -13,10 +13,14 @@ Clock& clock() {
 }
 
 namespace {
-void endClockScope(ScopeId scope) { clock().cancelScope(scope); }
+void endClockScope(ScopeId scope) {
+    clock().cancelScope(scope);
+}
 }  // namespace
 
-Clock::Clock() { addScopeEnder(&endClockScope); }
+Clock::Clock() {
+    addScopeEnder(&endClockScope);
+}
 Clock::~Clock() = default;
 
 TaskId Clock::callAtUs(std::int64_t atUs, std::function<void()> fn) {
@@ -65,7 +69,9 @@ void Clock::advanceToUs(std::int64_t targetUs) {
     _nowUs = targetUs;
 }
 
-std::int64_t Clock::nextDueUs() const { return _tasks.empty() ? -1 : _tasks.begin()->first.first; }
+std::int64_t Clock::nextDueUs() const {
+    return _tasks.empty() ? -1 : _tasks.begin()->first.first;
+}
 
 Clock::PollerId Clock::addPoller(std::function<void()> fn) {
     _pollers.emplace_back(++_lastPoller, std::move(fn));

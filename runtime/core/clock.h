@@ -19,7 +19,7 @@ using TaskId = std::uint64_t;
 // Tasks due at the same instant run in the order they were scheduled. A task runs in the scope that was
 // current when it was scheduled; ending that scope cancels it.
 class Clock {
-public:
+  public:
     Clock();
     ~Clock();
     Clock(const Clock&) = delete;
@@ -61,7 +61,7 @@ public:
     // Drops every task and poller and sets the time to 0 (tests).
     void reset();
 
-private:
+  private:
     struct Task {
         TaskId id;
         ScopeId scope;

@@ -12,11 +12,19 @@ std::vector<ScopeEnder>& enders() {
 }
 }  // namespace
 
-ScopeId currentScope() { return gCurrent; }
-ScopeId newScope() { return ++gLast; }
+ScopeId currentScope() {
+    return gCurrent;
+}
+ScopeId newScope() {
+    return ++gLast;
+}
 
-ScopeGuard::ScopeGuard(ScopeId scope) : _previous(gCurrent) { gCurrent = scope; }
-ScopeGuard::~ScopeGuard() { gCurrent = _previous; }
+ScopeGuard::ScopeGuard(ScopeId scope) : _previous(gCurrent) {
+    gCurrent = scope;
+}
+ScopeGuard::~ScopeGuard() {
+    gCurrent = _previous;
+}
 
 void addScopeEnder(ScopeEnder ender) {
     for (auto e : enders())

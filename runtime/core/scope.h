@@ -13,13 +13,13 @@ ScopeId newScope();
 
 // Makes a scope current for the guard's lifetime; callbacks run in the scope they were registered in.
 class ScopeGuard {
-public:
+  public:
     explicit ScopeGuard(ScopeId scope);
     ~ScopeGuard();
     ScopeGuard(const ScopeGuard&) = delete;
     ScopeGuard& operator=(const ScopeGuard&) = delete;
 
-private:
+  private:
     ScopeId _previous;
 };
 

@@ -1,0 +1,149 @@
+#include "runtime/events/event_dispatcher.h"
+
+#include <exception>
+
+#include "runtime/core/log.h"
+
+namespace runtime {
+
+void Listener::operator()(Event& event) const {
+    if (!_fn) return;
+    if (_owned) {
+        auto keep = _owner.lock();  // the handler may drop the last other reference to its object
+        if (!keep) return;
+        (*_fn)(event);
+        return;
+    }
+    (*_fn)(event);
+}
+
+void Listener::warnUnowned() {
+    log("events: a listener's object is not held by a shared_ptr; it will never be called");
+}
+
+namespace {
+// Registrations made inside a module's scope, so that ending the scope can drop them wherever they are.
+std::vector<std::weak_ptr<EventDispatcher::Registration>>& scopedRegistrations() {
+    static std::vector<std::weak_ptr<EventDispatcher::Registration>> list;
+    return list;
+}
+
+void endListenerScope(ScopeId scope) {
+    auto& list = scopedRegistrations();
+    for (auto& weak : list)
+        if (auto reg = weak.lock(); reg && reg->scope == scope) reg->removed = true;
+    std::erase_if(list, [](const auto& w) {
+        auto reg = w.lock();
+        return !reg || reg->removed;
+    });
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : _listeners)
+        for (auto& reg : list) reg->removed = true;
+}
+
+EventDispatcher::List* EventDispatcher::find(std::string_view type) {
+    auto it = _listeners.find(type);
+    return it == _listeners.end() ? nullptr : &it->second;
+}
+
+const EventDispatcher::List* EventDispatcher::find(std::string_view type) const {
+    auto it = _listeners.find(type);
+    return it == _listeners.end() ? nullptr : &it->second;
+}
+
+void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture,
+                                       int priority) {
+    if (!listener) return;
+    auto it = _listeners.find(type);
+    if (it == _listeners.end()) it = _listeners.emplace(std::string(type), List{}).first;
+    List& list = it->second;
+    std::erase_if(list, [](const auto& r) { return r->removed; });
+    for (auto& reg : list)
+        if (reg->useCapture == useCapture && reg->listener == listener) return;
+    auto reg = std::make_shared<Registration>(
+        Registration{std::move(listener), useCapture, priority, currentScope()});
+    if (reg->scope != 0) {
+        static bool registered = (addScopeEnder(&endListenerScope), true);
+        (void)registered;
+        scopedRegistrations().push_back(reg);
+    }
+    auto pos = list.begin();
+    while (pos != list.end() && (*pos)->priority >= priority) ++pos;
+    list.insert(pos, std::move(reg));
+}
+
+void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture) {
+    List* list = find(type);
+    if (!list) return;
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (!(*it)->removed && (*it)->useCapture == useCapture && (*it)->listener == listener) {
+            (*it)->removed =
+                true;  // a dispatch in progress holds a snapshot; the flag makes it skip this one
+            list->erase(it);
+            return;
+        }
+    }
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    const List* list = find(type);
+    if (!list) return false;
+    for (auto& reg : *list)
+        if (!reg->removed && !reg->listener.expired()) return true;
+    return false;
+}
+
+bool EventDispatcher::willTrigger(std::string_view type) const {
+    for (const EventDispatcher* d = this; d; d = d->eventParent())
+        if (d->hasEventListener(type)) return true;
+    return false;
+}
+
+void EventDispatcher::invoke(Event& event, EventPhase phase) {
+    List* list = find(event.type());
+    if (!list || list->empty()) return;
+    List snapshot = *list;
+    bool capture = phase == EventPhase::Capturing;
+    event._phase = phase;
+    event._currentTarget = this;
+    for (auto& reg : snapshot) {
+        if (reg->removed || reg->useCapture != capture) continue;
+        ScopeGuard scope(reg->scope);  // work a module's listener starts belongs to that module
+        try {
+            reg->listener(event);
+        } catch (const std::exception& e) {
+            log(std::string("events: listener for \"") + event.type() + "\" failed: " + e.what() +
+                "; went on with the next");
+        }
+        if (event._stoppedNow) return;
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    auto keepSelf = weak_from_this().lock();  // a handler may remove this object from its parent
+    std::vector<std::shared_ptr<EventDispatcher>> path;
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
+        if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
+    }
+    event._target = this;
+    event._stopped = event._stoppedNow = false;
+    for (auto it = path.rbegin(); it != path.rend() && !event._stopped; ++it)
+        (*it)->invoke(event, EventPhase::Capturing);
+    if (!event._stopped) invoke(event, EventPhase::AtTarget);
+    if (event.bubbles())
+        for (auto it = path.begin(); it != path.end() && !event._stopped; ++it)
+            (*it)->invoke(event, EventPhase::Bubbling);
+    event._phase = EventPhase::None;
+    event._currentTarget = nullptr;
+    return !event.isDefaultPrevented();
+}
+
+bool EventDispatcher::dispatchEvent(std::string_view type, bool bubbles) {
+    Event event(type, bubbles);
+    return dispatchEvent(event);
+}
+
+}  // namespace runtime
