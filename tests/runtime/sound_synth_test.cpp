@@ -86,7 +86,7 @@ const struct {
     {"splash", R"({"parts": [{"kind": "noise", "durationMs": 700, "lowpassHz": 6000, "slide": 0.08, "seed": 7,
         "envelope": {"attackMs": 3, "decayMs": 150, "sustain": 0.4, "releaseMs": 400}}]})",
      700},
-    {"pop", R"({"parts": [{"kind": "tone", "pitch": 300, "durationMs": 60, "slide": 4,
+    {"pop", R"({"parts": [{"kind": "tone", "pitch": 300, "durationMs": 60, "slide": 4, "gain": 0.8,
         "envelope": {"attackMs": 1, "releaseMs": 30}}]})",
      60},
     {"cheer", R"({"parts": [{"kind": "chord", "pitches": ["C4", "E4", "G4", "C5"], "durationMs": 900,
@@ -102,6 +102,7 @@ TEST(SoundSynthTest, ExampleSoundsHaveTheirLengthAndAreHeard) {
         EXPECT_EQ(sound.frames(), frameAtMs(e.durationMs));
         EXPECT_NEAR(sound.durationMs(), e.durationMs, 0.05);
         EXPECT_GT(rms(sound, 0, e.durationMs), 0.02);
+        EXPECT_LT(peak(sound, 0, e.durationMs), 0.99);  // authors copy these: none may clip
         // The envelope closes every part, so the sound stops without a click.
         EXPECT_LT(std::abs(sound.samples.back() / 32768.0), 0.02);
     }
