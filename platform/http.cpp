@@ -199,7 +199,7 @@ class Engine {
             _transfers.erase(it);
         }
         if (auto posted = _posted.find(id); posted != _posted.end()) {
-            runtime::clock().cancel(posted->second);
+            runtime::clock().cancel(posted->second.task);
             _posted.erase(posted);
         }
         dropPollerWhenIdle();
@@ -209,13 +209,14 @@ class Engine {
         std::vector<HttpRequestId> ids;
         for (const auto& [id, t] : _transfers)
             if (t->scope == scope) ids.push_back(id);
+        for (const auto& [id, posted] : _posted)
+            if (posted.scope == scope) ids.push_back(id);
         for (auto id : ids) cancel(id);
-        // Posted callbacks carry the scope; the clock drops them itself.
     }
 
     void cancelAll() {
         while (!_transfers.empty()) cancel(_transfers.begin()->first);
-        for (const auto& [id, task] : _posted) runtime::clock().cancel(task);
+        for (const auto& [id, posted] : _posted) runtime::clock().cancel(posted.task);
         _posted.clear();
         if (_pollerActive) runtime::clock().removePoller(_poller);
         _pollerActive = false;
@@ -353,13 +354,17 @@ class Engine {
                              "; reported to the caller");
                 if (onError) onError(bad);
             });
-        _posted[id] = task;
+        _posted[id] = Posted{task, t.scope};
         _transfers.erase(id);
     }
 
     CURLM* _multi = nullptr;
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> _transfers;
-    std::unordered_map<HttpRequestId, runtime::TaskId> _posted;
+    struct Posted {
+        runtime::TaskId task;
+        runtime::ScopeId scope;
+    };
+    std::unordered_map<HttpRequestId, Posted> _posted;
     HttpRequestId _lastId = 0;
     runtime::Clock::PollerId _poller = 0;
     bool _pollerActive = false;
