@@ -150,11 +150,13 @@ class Engine {
         t->onError = std::move(onError);
         HttpRequestId id = t->id;
 
-        if (!(url.starts_with("http://") || url.starts_with("https://")) || !ensureMulti()) {
+        bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+        if (!isWeb || !ensureMulti()) {
             Transfer& held = *t;
             _transfers.emplace(id, std::move(t));
-            finish(held,
-                   HttpError{HttpError::Kind::BadUrl, "only http:// and https:// addresses are fetched"});
+            finish(held, isWeb ? HttpError{HttpError::Kind::Transfer, "curl did not start"}
+                               : HttpError{HttpError::Kind::BadUrl,
+                                           "only http:// and https:// addresses are fetched"});
             return id;
         }
 

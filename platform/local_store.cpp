@@ -34,6 +34,14 @@ std::shared_ptr<LocalStore> cached(const std::string& key) {
     return it->second.lock();
 }
 
+// Names come from code or data; a control character must not break the log line.
+std::string printable(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
 std::string errnoText() {
     return std::strerror(errno);
 }
@@ -92,7 +100,7 @@ std::shared_ptr<LocalStore> LocalStore::getLocal(std::string_view name) {
     if (!module) {
         std::string key = "scope " + std::to_string(scope) + "/" + std::string(name);
         if (auto store = cached(key)) return store;
-        runtime::log("store \"" + std::string(name) + "\": scope " + std::to_string(scope) +
+        runtime::log("store \"" + printable(name) + "\": scope " + std::to_string(scope) +
                      ": no module bound to the scope; kept in memory only");
         auto store = std::make_shared<LocalStore>(Token{}, std::string(name), std::filesystem::path());
         openStores()[key] = store;
@@ -106,9 +114,9 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::filesystem::path& folder
         std::string key = folder.string() + "/" + std::string(name) + " (memory)";
         if (auto store = cached(key)) return store;
         if (folder.empty())
-            runtime::log("store \"" + std::string(name) + "\": no data folder; kept in memory only");
+            runtime::log("store \"" + printable(name) + "\": no data folder; kept in memory only");
         else
-            runtime::log("store \"" + std::string(name) + "\": " + folder.string() +
+            runtime::log("store \"" + printable(name) + "\": " + folder.string() +
                          ": bad store name (allowed: A-Z a-z 0-9 _ -, 1 to 64); kept in memory only");
         auto store = std::make_shared<LocalStore>(Token{}, std::string(name), std::filesystem::path());
         openStores()[key] = store;

@@ -28,7 +28,10 @@ bool StoreSpace::isValidName(std::string_view name) {
 
 bool StoreSpace::bind(runtime::ScopeId scope, std::string_view moduleName) {
     if (!isValidName(moduleName)) {
-        runtime::log("stores: module \"" + std::string(moduleName) +
+        std::string shown(moduleName.substr(0, 64));
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        runtime::log("stores: module \"" + shown +
                      "\": bad name (allowed: A-Z a-z 0-9 _ -); its stores stay in memory");
         return false;
     }

@@ -146,11 +146,12 @@ TEST_F(HttpTest, SlowReplyNeverHoldsUpFramesAndArrivesLater) {
     Result r;
     Http::get(server.url("/games/init"), r.onDone(), r.onError());
     int frames = 0;
+    runtime::TaskId next = 0;
     std::function<void()> frame = [&] {
         ++frames;
-        runtime::clock().callLater(20, frame);
+        next = runtime::clock().callLater(20, frame);
     };
-    runtime::clock().callLater(20, frame);
+    next = runtime::clock().callLater(20, frame);
     runtime::clock().advance(2000);
     EXPECT_EQ(frames, 100);
     EXPECT_EQ(r.calls, 0);
@@ -160,8 +161,7 @@ TEST_F(HttpTest, SlowReplyNeverHoldsUpFramesAndArrivesLater) {
     settle();
     ASSERT_TRUE(r.response);
     EXPECT_EQ(r.response->body, R"({"result":{}})");
-    Http::cancelAll();
-    runtime::clock().reset();
+    runtime::clock().cancel(next);
 }
 
 TEST_F(HttpTest, NoReplyWithinTheTimeOutFailsOnceOnTheClock) {

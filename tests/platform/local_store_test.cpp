@@ -170,6 +170,7 @@ TEST_F(LocalStoreTest, StoreNamesThatAreNotPlainFileNamesStayInMemory) {
         EXPECT_FALSE(store->flush());
         EXPECT_EQ(log.lines().size(), 1u) << log.all();
         EXPECT_TRUE(log.contains("bad store name"));
+        EXPECT_EQ(log.all().find_first_of(std::string("\t\0", 2)), std::string::npos);  // one clean line
     }
     EXPECT_FALSE(dir.exists("inner"));
     EXPECT_FALSE(dir.exists("LevelData.json"));
