@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/analytics.h"
+#include "testing/call_log.h"
+
+namespace testing {
+
+class ScriptedAnalytics : public platform::Analytics {
+  public:
+    struct Entry {
+        std::string kind;  // "event", "timedStart", "timedEnd"
+        std::string name;
+        platform::AnalyticsParams params;
+    };
+
+    void startSession(std::string_view apiKey) override {
+        log.add("startSession", {std::string(apiKey)});
+        _inSession = true;
+    }
+    void endSession() override {
+        log.add("endSession");
+        _inSession = false;
+    }
+    void setEventLogging(bool on) override { log.add("setEventLogging", {on ? "true" : "false"}); }
+    void logEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        record("event", name, params);
+    }
+    void startTimedEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        record("timedStart", name, params);
+    }
+    void endTimedEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        record("timedEnd", name, params);
+    }
+
+    bool isInSession() const { return _inSession; }
+    const std::vector<Entry>& entries() const { return _entries; }
+    // Names of the plain events, in order.
+    std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : _entries)
+            if (e.kind == "event") names.push_back(e.name);
+        return names;
+    }
+    CallLog log;
+
+  private:
+    void record(const char* kind, std::string_view name, const platform::AnalyticsParams& params) {
+        _entries.push_back({kind, std::string(name), params});
+        std::vector<std::string> args{std::string(name)};
+        for (const auto& [k, v] : params) args.push_back(k + "=" + v);
+        log.add(kind, std::move(args));
+    }
+    std::vector<Entry> _entries;
+    bool _inSession = false;
+};
+
+}  // namespace testing
