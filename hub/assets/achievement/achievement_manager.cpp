@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hub/assets/achievement/achievement_event.h"
+#include "hub/assets/achievement/android_ach.h"
 #include "platform/settings.h"
 #include "runtime/core/log.h"
 #include "runtime/events/listener.h"
@@ -57,6 +58,18 @@ const Achievement* AchievementManager::entryByName(std::string_view key) {
     for (int k = 0; k < TOTAL_ACHIEVEMENTS; ++k)
         if (KEYS[k] == key) return &table()[k];
     return nullptr;
+}
+
+void AchievementManager::init(std::string_view platform,
+                              std::shared_ptr<platform::GamesService> gamesService) {
+    std::shared_ptr<ACHHandler> handler;
+    if (platform == "android")
+        handler = std::make_shared<AndroidACH>(std::move(gamesService),
+                                               platform::Settings::current().oauthClientId());
+    else
+        runtime::log("achievements: platform \"" + std::string(platform) +
+                     "\": no games service handler; earned achievements stay on the device");
+    initWithHandler(platform, std::move(handler));
 }
 
 void AchievementManager::initWithHandler(std::string_view platform, std::shared_ptr<ACHHandler> handler) {

@@ -12,6 +12,10 @@
 #include "runtime/core/scope.h"
 #include "runtime/events/event_dispatcher.h"
 
+namespace platform {
+class GamesService;
+}
+
 namespace hub {
 
 // Keeps the earned achievements in the store "achievements" and reports them to the games service
@@ -36,8 +40,11 @@ class AchievementManager : public runtime::EventDispatcher {
     // The table entry named "ACH_0" to "ACH_10"; null for any other key. Valid until the next table().
     static const Achievement* entryByName(std::string_view key);
 
-    // Opens the store in the current scope's module folder and signs in through handler (null: always
-    // signed out). platform names the id field used: "android", "ios" or "amazon".
+    // Opens the store in the current scope's module folder and signs in. For "android" the handler is an
+    // AndroidACH over gamesService (null counts as a missing service: always signed out).
+    void init(std::string_view platform, std::shared_ptr<platform::GamesService> gamesService = nullptr);
+    // As init, through a handler of the caller's choice (null: always signed out). platform names the id
+    // field used: "android", "ios" or "amazon".
     void initWithHandler(std::string_view platform, std::shared_ptr<ACHHandler> handler);
 
     // Marks ach earned (matched by the platform's id) and sends it when signed in and not earned before;
