@@ -4,6 +4,7 @@
 
 #include "runtime/display/stage.h"
 #include "runtime/events/event.h"
+#include "runtime/text/text_layout_internal.h"
 
 namespace runtime {
 
@@ -78,7 +79,8 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
         begin = 0;
         end = n;
     }
-    if (end < 0 || end > n) end = n;
+    if (end < 0) end = begin + 1;
+    if (end > n) end = n;
     if (begin >= end) return;
     std::vector<Run> out;
     for (const Run& r : _runs) {
@@ -175,29 +177,16 @@ void TextField::backspace() {
     dispatchEvent(Event::CHANGE, true);
 }
 
-// Rough metrics until a text layout measures the real glyphs.
 double TextField::textWidth() const {
-    double widest = 0, line = 0;
-    for (unsigned char c : _text) {
-        if (c == '\r' || c == '\n') {
-            widest = std::max(widest, line);
-            line = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            line += _default.size * 0.55;
-        }
-    }
-    return std::max(widest, line);
+    return textLayoutOf(*this).textWidth();
 }
 
 double TextField::textHeight() const {
-    return numLines() * _default.size * 1.2;
+    return textLayoutOf(*this).textHeight();
 }
 
 int TextField::numLines() const {
-    int lines = 1;
-    for (char c : _text)
-        if (c == '\r' || c == '\n') ++lines;
-    return lines;
+    return textLayoutOf(*this).numLines();
 }
 
 }  // namespace runtime

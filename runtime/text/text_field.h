@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,17 @@ namespace runtime {
 
 enum class TextAlign { Left, Center, Right };
 
+class TextLayout;
+
 // A text format; fields left empty keep what the text already has (or the defaults when there is nothing).
 struct TextFormat {
-    std::optional<std::string> font;
-    std::optional<double> size;
-    std::optional<std::uint32_t> color;
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<TextAlign> align;
-    std::optional<double> leading;
+    std::optional<std::string> font = {};
+    std::optional<double> size = {};
+    std::optional<std::uint32_t> color = {};
+    std::optional<bool> bold = {};
+    std::optional<bool> italic = {};
+    std::optional<TextAlign> align = {};
+    std::optional<double> leading = {};
 };
 
 // A fully resolved format, as the renderer uses it.
@@ -59,7 +62,8 @@ class TextField : public DisplayObject {
     const ResolvedTextFormat& defaultTextFormat() const { return _default; }
     // Applies to text set afterwards, as in the usual display runtimes.
     void setDefaultTextFormat(const TextFormat& format);
-    // Changes the given fields of the characters [begin, end); begin -1 means the whole text.
+    // Changes the given fields of the characters [begin, end); begin -1 means the whole text, end -1 the one
+    // character at begin.
     void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
     ResolvedTextFormat formatAt(int index) const;
 
@@ -97,7 +101,10 @@ class TextField : public DisplayObject {
     void setMaxChars(int n) { _maxChars = n; }
     // Shown as dots; typed text is kept as it is.
     bool displayAsPassword() const { return _password; }
-    void setDisplayAsPassword(bool v) { _password = v; }
+    void setDisplayAsPassword(bool v) {
+        _password = v;
+        ++_version;
+    }
 
     // Input: typed text goes in at the caret; backspace removes the character before it. Both send "change".
     int caretIndex() const { return _caret; }
@@ -117,6 +124,7 @@ class TextField : public DisplayObject {
     std::uint64_t version() const { return _version; }
 
   private:
+    friend const TextLayout& textLayoutOf(const TextField& field);
     void normalizeRuns();
     void changed() { ++_version; }
 
@@ -133,6 +141,7 @@ class TextField : public DisplayObject {
     bool _password = false;
     int _caret = 0;
     std::uint64_t _version = 0;
+    mutable std::unique_ptr<TextLayout> _layout;
 };
 
 }  // namespace runtime
