@@ -1,0 +1,299 @@
+#include "app/game_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "hub/document.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/log.h"
+#include "runtime/display/stage.h"
+#include "runtime/events/input_events.h"
+#include "runtime/text/text_field.h"
+#include "testing/stage_picture.h"
+
+namespace app {
+
+namespace {
+
+// Real time moves the clock by at most this much per step, so a stall (a debugger, a suspended laptop)
+// does not replay a burst of frames.
+constexpr std::int64_t MAX_STEP_US = 250'000;
+// Longest wait for input while nothing is due; pollers (network, sound) run at least this often.
+constexpr std::int64_t MAX_WAIT_US = 5'000;
+
+bool hasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+int noDisplay(const char* why) {
+    std::fprintf(stderr,
+                 "rumbleton: no display to open a window on (%s).\n"
+                 "Run it on a desktop session, or without a window: rumbleton --headless --script FILE\n",
+                 why);
+    return 1;
+}
+
+runtime::TextField* focusedInput(runtime::Stage& stage) {
+    auto* field = dynamic_cast<runtime::TextField*>(stage.focus());
+    if (!field || field->type() != runtime::TextField::Type::Input || field->stage() != &stage)
+        return nullptr;
+    return field;
+}
+
+class GameWindow {
+  public:
+    explicit GameWindow(const CommandLine& cl) : _cl(cl) {}
+    ~GameWindow() {
+        if (_stage) {
+            _stage->stop();
+            _stage->removeChildren();
+        }
+        _document.reset();
+        _stage.reset();
+        if (_texture) SDL_DestroyTexture(_texture);
+        if (_renderer) SDL_DestroyRenderer(_renderer);
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_Quit();
+    }
+
+    int run() {
+        if (!hasDisplay()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        // One pointer: touches are handled as touches, and SDL must not turn them into mouse events too.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return noDisplay(SDL_GetError());
+        _window = SDL_CreateWindow("Rumbleton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   runtime::Stage::WIDTH, runtime::Stage::HEIGHT,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) return noDisplay(SDL_GetError());
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!_renderer) return fail("renderer");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     runtime::Stage::WIDTH, runtime::Stage::HEIGHT);
+        if (!_texture) return fail("texture");
+        SDL_StartTextInput();
+        if (_cl.online)
+            runtime::log(std::string("app: ") + (*_cl.online ? "--online" : "--offline") +
+                         ": no reachability service in this build; ignored");
+
+        _stage = std::make_shared<runtime::Stage>();
+        updateFullScreenSize();
+        _stage->start();
+        _document = hub::createDocument();
+        if (_document) _stage->addChild(_document);
+
+        std::uint64_t startCounter = SDL_GetPerformanceCounter();
+        std::uint64_t frequency = SDL_GetPerformanceFrequency();
+        std::int64_t clockBaseUs = runtime::clock().nowUs();
+        std::int64_t lastRealUs = 0;
+        std::uint64_t drawnFrame = ~std::uint64_t{0};
+        while (!_quit) {
+            SDL_Event e;
+            while (!_quit && SDL_PollEvent(&e)) handle(e);
+            if (_quit) break;
+            // Real time drives the clock, capped per step; a capped stall shifts the base.
+            std::int64_t realUs = static_cast<std::int64_t>((SDL_GetPerformanceCounter() - startCounter) *
+                                                            1e6 / static_cast<double>(frequency));
+            std::int64_t step = realUs - lastRealUs;
+            if (step > MAX_STEP_US) clockBaseUs -= step - MAX_STEP_US;
+            lastRealUs = realUs;
+            runtime::clock().advanceToUs(std::max(runtime::clock().nowUs(), clockBaseUs + realUs));
+            if (_stage->frameCount() != drawnFrame || _dirty) {
+                drawnFrame = _stage->frameCount();
+                present();
+            }
+            std::int64_t next = runtime::clock().nextDueUs();
+            std::int64_t waitUs = next < 0 ? MAX_WAIT_US : next - runtime::clock().nowUs();
+            waitUs = std::clamp<std::int64_t>(waitUs, 0, MAX_WAIT_US);
+            if (SDL_WaitEventTimeout(&e, static_cast<int>((waitUs + 999) / 1000))) handle(e);
+        }
+        return 0;
+    }
+
+  private:
+    int fail(const char* what) {
+        std::fprintf(stderr, "rumbleton: window: %s: %s\n", what, SDL_GetError());
+        return 1;
+    }
+
+    // Where the stage lies in the window, in window points, with show-all letterboxing.
+    SDL_FRect stageRectInWindow() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        return fit(w, h);
+    }
+    static SDL_FRect fit(int w, int h) {
+        float scale = std::min(static_cast<float>(w) / runtime::Stage::WIDTH,
+                               static_cast<float>(h) / runtime::Stage::HEIGHT);
+        float sw = runtime::Stage::WIDTH * scale, sh = runtime::Stage::HEIGHT * scale;
+        return {(static_cast<float>(w) - sw) / 2, (static_cast<float>(h) - sh) / 2, sw, sh};
+    }
+
+    // A window point in stage coordinates; false when it lies on the bars.
+    bool toStage(float wx, float wy, double& sx, double& sy) const {
+        SDL_FRect r = stageRectInWindow();
+        if (r.w <= 0 || r.h <= 0) return false;
+        sx = (wx - r.x) * runtime::Stage::WIDTH / r.w;
+        sy = (wy - r.y) * runtime::Stage::HEIGHT / r.h;
+        bool inside = sx >= 0 && sy >= 0 && sx < runtime::Stage::WIDTH && sy < runtime::Stage::HEIGHT;
+        sx = std::clamp(sx, 0.0, runtime::Stage::WIDTH - 1.0);
+        sy = std::clamp(sy, 0.0, runtime::Stage::HEIGHT - 1.0);
+        return inside;
+    }
+
+    // A press starts only on the stage; once pressed, moves and the release reach the stage wherever the
+    // pointer goes, so no press is left hanging.
+    void pointerDown(float wx, float wy) {
+        double x, y;
+        if (_stage->isPressed() || !toStage(wx, wy, x, y)) return;
+        _stage->press(x, y);
+    }
+    void pointerMove(float wx, float wy) {
+        double x, y;
+        if (toStage(wx, wy, x, y) || _stage->isPressed()) _stage->move(x, y);
+    }
+    void pointerUp(float wx, float wy) {
+        double x, y;
+        toStage(wx, wy, x, y);
+        if (_stage->isPressed()) _stage->release(x, y);
+    }
+
+    void sendBack() {
+        // Nothing happens by default when no one takes the key: the window's close button leaves the game.
+        _stage->keyDown(runtime::Keyboard::BACK);
+        _stage->keyUp(runtime::Keyboard::BACK);
+    }
+
+    void setActive(bool active) {
+        if (active == _active) return;
+        _active = active;
+        _stage->dispatchEvent(active ? runtime::Event::ACTIVATE : runtime::Event::DEACTIVATE);
+    }
+
+    void toggleFullScreen() {
+        bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            runtime::log(std::string("app: full screen: ") + SDL_GetError() + "; kept the window as it was");
+        updateFullScreenSize();
+    }
+
+    void updateFullScreenSize() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0)
+            _stage->setFullScreenSize(w, h);
+        _dirty = true;
+    }
+
+    void handle(const SDL_Event& e) {
+        auto keep = _stage;
+        switch (e.type) {
+            case SDL_QUIT:
+                _quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFullScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _dirty = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointerMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The stage has one pointer: the first finger down drives it until it lifts.
+                if (e.type == SDL_FINGERDOWN && !_finger) _finger = e.tfinger.fingerId + 1;
+                if (_finger != e.tfinger.fingerId + 1) break;
+                int w = 0, h = 0;
+                SDL_GetWindowSize(_window, &w, &h);
+                float wx = e.tfinger.x * static_cast<float>(w), wy = e.tfinger.y * static_cast<float>(h);
+                if (e.type == SDL_FINGERDOWN) pointerDown(wx, wy);
+                if (e.type == SDL_FINGERMOTION) pointerMove(wx, wy);
+                if (e.type == SDL_FINGERUP) {
+                    pointerUp(wx, wy);
+                    _finger = 0;
+                }
+                break;
+            }
+            case SDL_KEYDOWN: {
+                SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_F11 && !e.key.repeat) toggleFullScreen();
+                if (key == SDLK_ESCAPE && !e.key.repeat) sendBack();
+                if (key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
+                    // In an input field Backspace edits the text; elsewhere it is the back key.
+                    if (auto* field = focusedInput(*_stage)) {
+                        auto hold = field->self();
+                        field->backspace();
+                    } else if (!e.key.repeat) {
+                        sendBack();
+                    }
+                }
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (auto* field = focusedInput(*_stage)) {
+                    auto hold = field->self();
+                    field->typeText(e.text.text);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void present() {
+        _dirty = false;
+        testing::drawStage(*_stage, _picture);
+        SDL_UpdateTexture(_texture, nullptr, _picture.pixels.data(), _picture.width * 4);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        SDL_FRect r = fit(w, h);
+        SDL_Rect dst{static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f), static_cast<int>(r.w + 0.5f),
+                     static_cast<int>(r.h + 0.5f)};
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
+        SDL_RenderPresent(_renderer);
+    }
+
+    const CommandLine& _cl;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    std::shared_ptr<runtime::Stage> _stage;
+    std::shared_ptr<runtime::DisplayObject> _document;
+    testing::StagePicture _picture;
+    SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
+    bool _active = true;
+    bool _dirty = true;
+    bool _quit = false;
+};
+
+}  // namespace
+
+int runWindow(const CommandLine& cl) {
+    GameWindow window(cl);
+    return window.run();
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+
+#include "platform/data_dir.h"
+#include "testing/script_runner.h"
+
+namespace app {
+
+int runHeadless(const CommandLine& cl) {
+    testing::HarnessDef def;
+    // Without --data-dir a run leaves the player's saves alone.
+    if (cl.dataDirGiven) def.dataDir = platform::dataDir();
+    def.locale = cl.locale;
+    def.echoLog = true;
+    testing::Harness harness(def);
+    if (cl.online && !harness.setOnline(*cl.online))
+        std::fprintf(stderr, "rumbleton: %s: no reachability service in this build; ignored\n",
+                     *cl.online ? "--online" : "--offline");
+    auto out = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    testing::ScriptResult r = testing::runScriptFile(harness, cl.script, out);
+    std::fflush(stdout);
+    if (!r.ok) {
+        std::fprintf(stderr, "rumbleton: %s:%d: %s\n", cl.script.c_str(), r.line, r.error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

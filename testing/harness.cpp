@@ -1,0 +1,216 @@
+#include "testing/harness.h"
+
+#include <cxxabi.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <typeinfo>
+
+#include "hub/document.h"
+#include "platform/data_dir.h"
+#include "platform/local_store.h"
+#include "platform/store_space.h"
+#include "runtime/core/clock.h"
+#include "runtime/events/input_events.h"
+#include "runtime/text/text_field.h"
+
+namespace testing {
+
+namespace {
+
+std::filesystem::path makeTemporaryFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "rumbleton-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+std::string kindOf(const runtime::DisplayObject& o) {
+    const char* raw = typeid(o).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string out = status == 0 && demangled ? demangled : raw;
+    free(demangled);
+    if (out.rfind("runtime::", 0) == 0) out.erase(0, 9);
+    return out;
+}
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+void dumpInto(const runtime::DisplayObject& o, int depth, std::string& out) {
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += o.name().empty() ? "?" : o.name();
+    out += " [" + kindOf(o) + "] at " + number(o.x()) + "," + number(o.y());
+    if (!o.visible()) out += " hidden";
+    if (auto* t = dynamic_cast<const runtime::TextField*>(&o)) out += " text=\"" + t->text() + "\"";
+    out += '\n';
+    if (auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&o))
+        for (auto& child : c->children()) dumpInto(*child, depth + 1, out);
+}
+
+bool shownOnStage(const runtime::DisplayObject& o) {
+    if (!o.stage()) return false;
+    for (const runtime::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
+    runtime::clock().reset();
+    _previousDataDir = platform::dataDir();
+    _dataDir = _def.dataDir;
+    if (_dataDir.empty()) {
+        _dataDir = makeTemporaryFolder();
+        _ownsDataDir = !_dataDir.empty();
+        if (_dataDir.empty()) runtime::log("harness: temporary folder: cannot create; saves stay in memory");
+    }
+    platform::setDataDir(_dataDir);
+    _stage = std::make_shared<runtime::Stage>();
+    _stage->start();
+    _document = _def.document ? _def.document() : hub::createDocument();
+    if (_document) _stage->addChild(_document);
+}
+
+Harness::~Harness() {
+    _stage->stop();
+    _stage->removeChildren();
+    _document.reset();
+    _stage.reset();
+    runtime::clock().reset();
+    platform::setDataDir(_previousDataDir);
+    if (_ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_dataDir, ec);
+    }
+}
+
+runtime::DisplayObject* Harness::find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (auto* o = _stage->findByPath(path)) return o;
+    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(_document.get())) return c->findByPath(path);
+    return nullptr;
+}
+
+StepResult Harness::tap(std::string_view path) {
+    std::string name(path);
+    auto* o = find(path);
+    if (!o) return StepResult::fail("tap: no object at \"" + name + "\"");
+    if (!shownOnStage(*o)) return StepResult::fail("tap: \"" + name + "\" is hidden or not on the stage");
+    runtime::Rect b = o->getBounds(nullptr);
+    if (!(b.width > 0) || !(b.height > 0)) return StepResult::fail("tap: \"" + name + "\" has no size");
+    double x = b.x + b.width / 2;
+    double y = b.y + b.height / 2;
+    runtime::DisplayObject* hit = _stage->hitTarget(x, y);
+    // A target inside the object, or an ancestor that takes its children's touches, is a tap on it.
+    bool reaches = hit == o;
+    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o)) reaches = reaches || c->contains(hit);
+    if (auto* hc = dynamic_cast<runtime::DisplayObjectContainer*>(hit))
+        reaches = reaches || (hit != _stage.get() && !hc->mouseChildren() && hc->contains(o));
+    if (!reaches) {
+        std::string what =
+            hit == _stage.get() ? std::string("nothing that takes input") : "\"" + hit->path() + "\"";
+        return StepResult::fail("tap: \"" + name + "\" at " + number(x) + "," + number(y) +
+                                " is covered by " + what);
+    }
+    auto keep = o->self();
+    _stage->press(x, y);
+    _stage->release(x, y);
+    return {};
+}
+
+bool Harness::back() {
+    bool notPrevented = _stage->keyDown(runtime::Keyboard::BACK);
+    _stage->keyUp(runtime::Keyboard::BACK);
+    return notPrevented;
+}
+
+void Harness::activate() {
+    _stage->dispatchEvent(runtime::Event::ACTIVATE);
+}
+
+void Harness::deactivate() {
+    _stage->dispatchEvent(runtime::Event::DEACTIVATE);
+}
+
+StepResult Harness::setOnline(bool online) {
+    if (!_services.setOnline) return StepResult::fail("network: no reachability service in this build");
+    _services.setOnline(online);
+    return {};
+}
+
+StepResult Harness::type(std::string_view utf8) {
+    auto* field = dynamic_cast<runtime::TextField*>(_stage->focus());
+    if (!field || field->type() != runtime::TextField::Type::Input || field->stage() != _stage.get())
+        return StepResult::fail("type: no input text field has the focus");
+    auto keep = field->self();
+    field->typeText(utf8);
+    return {};
+}
+
+void Harness::advance(double ms) {
+    runtime::clock().advance(ms);
+}
+
+StepResult Harness::frames(int n) {
+    if (!_stage->isRunning()) return StepResult::fail("frames: the stage is not running");
+    std::uint64_t target = _stage->frameCount() + static_cast<std::uint64_t>(std::max(n, 0));
+    while (_stage->frameCount() < target) {
+        std::int64_t next = runtime::clock().nextDueUs();
+        if (next < 0 || !_stage->isRunning()) return StepResult::fail("frames: the stage stopped");
+        runtime::clock().advanceToUs(next);
+    }
+    return {};
+}
+
+std::optional<std::string> Harness::text(std::string_view path) const {
+    auto* field = dynamic_cast<runtime::TextField*>(find(path));
+    if (!field) return std::nullopt;
+    return field->text();
+}
+
+StepResult Harness::expectText(std::string_view path, std::string_view expected) const {
+    auto* o = find(path);
+    if (!o) return StepResult::fail("expect-text: no object at \"" + std::string(path) + "\"");
+    auto* field = dynamic_cast<runtime::TextField*>(o);
+    if (!field) return StepResult::fail("expect-text: \"" + std::string(path) + "\" is not a text field");
+    if (field->text() != expected)
+        return StepResult::fail("expect-text: \"" + std::string(path) + "\" holds \"" + field->text() +
+                                "\", expected \"" + std::string(expected) + "\"");
+    return {};
+}
+
+StepResult Harness::screenshot(const std::filesystem::path& file) {
+    drawStage(*_stage, _picture);
+    if (!writePng(_picture, file)) return StepResult::fail("screenshot: cannot write " + file.string());
+    return {};
+}
+
+std::string Harness::dumpTree() const {
+    std::string out;
+    dumpInto(*_stage, 0, out);
+    return out;
+}
+
+StepResult Harness::dumpStore(std::string_view name, std::string& json) const {
+    std::string_view module = platform::StoreSpace::APP;
+    std::string_view store = name;
+    if (auto slash = name.find('/'); slash != std::string_view::npos) {
+        module = name.substr(0, slash);
+        store = name.substr(slash + 1);
+    }
+    if (!platform::StoreSpace::isValidName(module) || !platform::StoreSpace::isValidName(store))
+        return StepResult::fail("dump-store: \"" + std::string(name) + "\" is not a store name");
+    auto folder = platform::StoreSpace::folderOf(module);
+    if (folder.empty()) return StepResult::fail("dump-store: there is no data folder");
+    json = platform::LocalStore::open(folder, store)->data().serialize();
+    return {};
+}
+
+}  // namespace testing

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/display/stage.h"
+#include "testing/log_capture.h"
+#include "testing/stage_picture.h"
+
+namespace testing {
+
+// The outcome of a step: ok, or what went wrong in one line.
+struct StepResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+    static StepResult fail(std::string error) { return {false, std::move(error)}; }
+};
+
+struct HarnessDef {
+    // Empty: a fresh temporary folder, removed with the harness.
+    std::filesystem::path dataDir;
+    std::string locale = "en";
+    // Pass log lines on to stderr as well as capturing them (the headless runner).
+    bool echoLog = false;
+    // The app's document; null means hub::createDocument.
+    std::function<std::shared_ptr<runtime::DisplayObject>()> document;
+};
+
+// Services the app reaches through platform interfaces. Each is wired here when its test double lands;
+// a step that needs a missing one fails and says so.
+struct HarnessServices {
+    std::function<void(bool online)> setOnline;
+};
+
+// Boots the app's document on the virtual clock with a temporary data folder and plays it as a person
+// would: taps by instance path, presses, keys, time. The runtime is one per process: one harness at a time.
+class Harness {
+  public:
+    explicit Harness(HarnessDef def = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    runtime::Stage& stage() { return *_stage; }
+    runtime::DisplayObject* document() const { return _document.get(); }
+    const std::filesystem::path& dataDir() const { return _dataDir; }
+    const std::string& locale() const { return _def.locale; }
+    LogCapture& log() { return _log; }
+    HarnessServices& services() { return _services; }
+
+    // An instance path from the stage ("root1.levelSelect.game_7") or from the document
+    // ("levelSelect.game_7"). Null when nothing is there.
+    runtime::DisplayObject* find(std::string_view path) const;
+
+    // Press and release at the object's centre through the stage's input, so hit testing decides who gets
+    // them; fails when the object is missing, hidden, off the stage or covered by something else there.
+    StepResult tap(std::string_view path);
+    void press(double x, double y) { _stage->press(x, y); }
+    void release(double x, double y) { _stage->release(x, y); }
+    void move(double x, double y) { _stage->move(x, y); }
+    // Returns false when a listener prevented the key's default action.
+    bool back();
+    void activate();
+    void deactivate();
+    StepResult setOnline(bool online);
+    // Types into the input text field that has the focus.
+    StepResult type(std::string_view utf8);
+
+    void advance(double ms);
+    // Runs until n more frames have ticked.
+    StepResult frames(int n);
+
+    // The text of the text field at the path; nullopt when there is none.
+    std::optional<std::string> text(std::string_view path) const;
+    StepResult expectText(std::string_view path, std::string_view expected) const;
+    StepResult screenshot(const std::filesystem::path& file);
+    const StagePicture& picture() const { return _picture; }
+
+    // One line per object: indentation for depth, name, kind, position, and the text of text fields.
+    std::string dumpTree() const;
+    // A local store as JSON: "NAME" in the app's folder, or "MODULE/NAME".
+    StepResult dumpStore(std::string_view name, std::string& json) const;
+
+  private:
+    HarnessDef _def;
+    LogCapture _log;
+    std::filesystem::path _dataDir;
+    std::filesystem::path _previousDataDir;
+    bool _ownsDataDir = false;
+    std::shared_ptr<runtime::Stage> _stage;
+    std::shared_ptr<runtime::DisplayObject> _document;
+    HarnessServices _services;
+    StagePicture _picture;
+};
+
+}  // namespace testing

@@ -1,0 +1,90 @@
+#include "testing/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/data_dir.h"
+#include "runtime/events/input_events.h"
+#include "scene_internal.h"
+
+namespace {
+
+TEST(HarnessTest, BootsOnAFreshTemporaryDataFolderAndRemovesIt) {
+    std::filesystem::path before = platform::dataDir();
+    std::filesystem::path folder;
+    {
+        testing::Harness h;
+        folder = h.dataDir();
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_EQ(platform::dataDir(), folder);
+        ASSERT_NE(h.document(), nullptr);
+        EXPECT_EQ(h.document()->stage(), &h.stage());
+        EXPECT_EQ(runtime::clock().nowUs(), 0);
+        EXPECT_TRUE(h.stage().isRunning());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(platform::dataDir(), before);
+}
+
+TEST(HarnessTest, TapGoesThroughHitTesting) {
+    Scene scene;
+    testing::HarnessDef def;
+    def.document = [&] { return scene.root; };
+    testing::Harness h(def);
+    // A container that takes its children's touches gets the tap on a child of it.
+    auto menu = std::static_pointer_cast<runtime::Sprite>(scene.root->childAt(0));
+    menu->setMouseChildren(false);
+    int menuTaps = 0;
+    menu->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::Listener([&](runtime::Event& e) {
+                               if (e.target() == menu.get()) ++menuTaps;
+                           }));
+    EXPECT_TRUE(h.tap("menu.play_btn"));
+    EXPECT_EQ(menuTaps, 1);
+
+    // A press that the cover takes never reaches the covered button.
+    int coveredPresses = 0;
+    scene.covered->addEventListener(runtime::TouchEvent::TOUCH_BEGIN,
+                                    runtime::Listener([&](runtime::Event&) { ++coveredPresses; }));
+    testing::StepResult r = h.tap("covered_btn");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(coveredPresses, 0);
+    // Off the stage it is no tap either.
+    auto held = scene.root->removeChild(menu.get());
+    EXPECT_NE(h.tap("menu.play_btn").error.find("no object"), std::string::npos);
+}
+
+TEST(HarnessTest, BackReportsWhetherSomeoneTookTheKey) {
+    Scene scene;
+    testing::HarnessDef def;
+    def.document = [&] { return scene.root; };
+    testing::Harness h(def);
+    EXPECT_TRUE(h.back());
+    h.stage().addEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                               runtime::Listener([](runtime::Event& e) { e.preventDefault(); }));
+    EXPECT_FALSE(h.back());
+}
+
+TEST(HarnessTest, NetworkGoesToTheWiredService) {
+    testing::Harness h;
+    std::vector<bool> seen;
+    h.services().setOnline = [&](bool online) { seen.push_back(online); };
+    EXPECT_TRUE(h.setOnline(false));
+    EXPECT_TRUE(h.setOnline(true));
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST(LogCaptureTest, FlagsErrorLinesThatWereNotAllowed) {
+    testing::Harness h;
+    runtime::clock().callLater(10, [] { throw std::runtime_error("boom"); });
+    runtime::clock().callLater(20, [] { throw std::runtime_error("known trouble"); });
+    runtime::log("plain: a note");
+    h.log().allow("known trouble");
+    h.advance(30);
+    auto errors = h.log().unexpectedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_TRUE(h.log().contains("plain: a note"));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "testing/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/local_store.h"
+#include "platform/store_space.h"
+#include "runtime/events/input_events.h"
+#include "scene_internal.h"
+#include "testing/harness_fixture.h"
+
+namespace {
+
+// Width and height from a PNG's header; 0, 0 when the file is not a PNG.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G')
+        return {0, 0};
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+class ScriptRunnerTest : public testing::HarnessFixture {
+  protected:
+    void SetUp() override {
+        testing::HarnessDef def;
+        def.document = [this] { return scene.root; };
+        boot(def);
+        scene.button->addEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                       runtime::Listener([this](runtime::Event&) { ++taps; }));
+    }
+    testing::ScriptResult run(std::string_view script) {
+        return testing::runScript(harness(), script, [this](std::string_view s) { printed += s; });
+    }
+
+    Scene scene;
+    int taps = 0;
+    std::string printed;
+};
+
+TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLineWithItsNumber) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"# a comment\n\nfrobnicate\ntap menu.play_btn\n", 3, "unknown step \"frobnicate\""},
+        {"frames 1\ntap menu.nothing_here\n", 2, "no object at \"menu.nothing_here\""},
+        {"expect-text menu.title_txt TAP TO STOP\n", 1,
+         "holds \"TAP TO CONTINUE...\", expected \"TAP TO STOP\""},
+        {"expect-text menu.play_btn x\n", 1, "is not a text field"},
+        {"expect-text nowhere x\n", 1, "no object at \"nowhere\""},
+        {"wait 10\r\ntap covered_btn\r\n", 2, "is covered by \"root1.cover\""},
+        {"tap hidden_btn\n", 1, "is hidden"},
+        {"press 10\n", 1, "expected two numbers"},
+        {"release 10 20 30\n", 1, "expected two numbers"},
+        {"wait -5\n", 1, "wait: expected milliseconds"},
+        {"frames 1.5\n", 1, "whole number"},
+        {"back now\n", 1, "takes nothing"},
+        {"network maybe\n", 1, "expected on or off"},
+        {"network off\n", 1, "no reachability service"},
+        {"type hello\n", 1, "no input text field has the focus"},
+        {"dump-store ../etc\n", 1, "not a store name"},
+        {"tap\n", 1, "needs an instance path"},
+    };
+    for (const auto& c : cases) {
+        testing::ScriptResult r = run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.script << " gave: " << r.error;
+    }
+    EXPECT_EQ(taps, 0) << "a failing script must not run the steps after the bad line";
+}
+
+TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
+    std::vector<std::string> keys;
+    harness().stage().addEventListener(
+        runtime::KeyboardEvent::KEY_DOWN, runtime::Listener([&](runtime::Event& e) {
+            keys.push_back(std::to_string(static_cast<runtime::KeyboardEvent&>(e).keyCode));
+        }));
+    int activations = 0, deactivations = 0;
+    harness().stage().addEventListener(runtime::Event::ACTIVATE,
+                                       runtime::Listener([&](runtime::Event&) { ++activations; }));
+    harness().stage().addEventListener(runtime::Event::DEACTIVATE,
+                                       runtime::Listener([&](runtime::Event&) { ++deactivations; }));
+    harness().stage().setFocus(scene.input.get());
+
+    double startMs = runtime::clock().nowMs();
+    auto startFrames = harness().stage().frameCount();
+    testing::ScriptResult r =
+        run("tap menu.play_btn\n"
+            "tap root1.menu.play_btn\n"
+            "press 150 130\n"
+            "release 150 130\n"
+            "wait 1000\n"
+            "frames 5\n"
+            "back\n"
+            "deactivate\n"
+            "activate\n"
+            "type Ann\\tB\n"
+            "expect-text name_txt Ann\\tB\n"
+            "expect-text menu.title_txt TAP TO CONTINUE...\n"
+            "dump-tree\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.error;
+    EXPECT_EQ(taps, 3);
+    EXPECT_EQ(harness().stage().frameCount() - startFrames, 24u + 5u);
+    EXPECT_GE(runtime::clock().nowMs() - startMs, 1000.0);
+    EXPECT_EQ(keys, std::vector<std::string>{std::to_string(runtime::Keyboard::BACK)});
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(scene.input->text(), "Ann\tB");
+    EXPECT_NE(printed.find("    play_btn [Sprite] at 100,100\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("hidden_btn [Sprite] at 700,100 hidden"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("title_txt [TextField] at 0,0 text=\"TAP TO CONTINUE...\""), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOfTheStageSize) {
+    auto file = harness().dataDir() / "shot.png";
+    testing::ScriptResult r = run("frames 2\nscreenshot " + file.string() + "\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(pngSize(file), (std::pair<int, int>{runtime::Stage::WIDTH, runtime::Stage::HEIGHT}));
+
+    r = run("screenshot " + (harness().dataDir() / "no_such_folder" / "shot.png").string() + "\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("cannot write"), std::string::npos) << r.error;
+    harness().log().clear();
+}
+
+TEST_F(ScriptRunnerTest, DumpStoreShowsWhatWasSaved) {
+    auto store = platform::LocalStore::open(platform::StoreSpace::folderOf("app"), "LevelData");
+    store->data()["muteStatus"] = true;
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    testing::ScriptResult r = run("dump-store LevelData\ndump-store app/Missing\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(printed, "{\"muteStatus\":true}\n{}\n");
+}
+
+TEST(ScriptFileTest, AMissingFileFailsAtLineZero) {
+    testing::Harness h;
+    testing::ScriptResult r = testing::runScriptFile(h, h.dataDir() / "absent.txt", [](std::string_view) {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 0);
+    EXPECT_NE(r.error.find("absent.txt"), std::string::npos);
+}
+
+}  // namespace
