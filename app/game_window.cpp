@@ -3,16 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "app/fixed_reachability.h"
 #include "hub/document.h"
+#include "runtime/audio/mixer.h"
+#include "runtime/audio/sdl_audio_device.h"
+#include "runtime/audio/silent_audio_device.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
 #include "runtime/display/stage.h"
 #include "runtime/events/input_events.h"
 #include "runtime/text/text_field.h"
+#include "testing/scripted_services.h"
 #include "testing/stage_picture.h"
 
 namespace app {
@@ -58,6 +64,7 @@ class GameWindow {
         }
         _document.reset();
         _stage.reset();
+        _audio.reset();
         if (_texture) SDL_DestroyTexture(_texture);
         if (_renderer) SDL_DestroyRenderer(_renderer);
         if (_window) SDL_DestroyWindow(_window);
@@ -82,14 +89,21 @@ class GameWindow {
                                      runtime::Stage::WIDTH, runtime::Stage::HEIGHT);
         if (!_texture) return fail("texture");
         SDL_StartTextInput();
-        if (_cl.online)
-            runtime::log(std::string("app: ") + (*_cl.online ? "--online" : "--offline") +
-                         ": no reachability service in this build; ignored");
+        _audio = runtime::openSdlAudioDevice(runtime::mixer());
+        if (!_audio) _audio = runtime::makeSilentAudioDevice(runtime::mixer());
+
+        // The scripted services stand in until the desktop ones exist; they record and never show anything.
+        platform::Services services = _standIns.services();
+        std::string language = _cl.locale.substr(0, _cl.locale.find_first_of("-_"));
+        for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        _standIns.application->setLanguages(language, {_cl.locale});
+        if (_cl.online) services.makeReachability = fixedReachability(*_cl.online);
+        _application = services.application;
 
         _stage = std::make_shared<runtime::Stage>();
         updateFullScreenSize();
         _stage->start();
-        _document = hub::createDocument();
+        _document = hub::createDocument(services);
         if (_document) _stage->addChild(_document);
 
         std::uint64_t startCounter = SDL_GetPerformanceCounter();
@@ -98,6 +112,7 @@ class GameWindow {
         std::int64_t lastRealUs = 0;
         std::uint64_t drawnFrame = ~std::uint64_t{0};
         while (!_quit) {
+            if (_standIns.application->hasExited()) break;
             SDL_Event e;
             while (!_quit && SDL_PollEvent(&e)) handle(e);
             if (_quit) break;
@@ -168,16 +183,19 @@ class GameWindow {
         if (_stage->isPressed()) _stage->release(x, y);
     }
 
+    // The back key goes to the stage and the application; when no one prevents its default, the game
+    // ends, as the back key leaves the app on a phone.
     void sendBack() {
-        // Nothing happens by default when no one takes the key: the window's close button leaves the game.
-        _stage->keyDown(runtime::Keyboard::BACK);
+        bool onStage = _stage->keyDown(runtime::Keyboard::BACK);
         _stage->keyUp(runtime::Keyboard::BACK);
+        bool onApplication = _application->fireKeyDown(runtime::Keyboard::BACK);
+        if (onStage && onApplication) _quit = true;
     }
 
     void setActive(bool active) {
         if (active == _active) return;
         _active = active;
-        _stage->dispatchEvent(active ? runtime::Event::ACTIVATE : runtime::Event::DEACTIVATE);
+        active ? _application->fireActivate() : _application->fireDeactivate();
     }
 
     void toggleFullScreen() {
@@ -282,6 +300,9 @@ class GameWindow {
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;
+    testing::ScriptedServices _standIns;
+    std::shared_ptr<platform::Application> _application;
+    std::unique_ptr<runtime::AudioDevice> _audio;
     testing::StagePicture _picture;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
     bool _active = true;

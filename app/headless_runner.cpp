@@ -12,11 +12,9 @@ int runHeadless(const CommandLine& cl) {
     // Without --data-dir a run leaves the player's saves alone.
     if (cl.dataDirGiven) def.dataDir = platform::dataDir();
     def.locale = cl.locale;
+    def.online = cl.online;
     def.echoLog = true;
     testing::Harness harness(def);
-    if (cl.online && !harness.setOnline(*cl.online))
-        std::fprintf(stderr, "rumbleton: %s: no reachability service in this build; ignored\n",
-                     *cl.online ? "--online" : "--offline");
     auto out = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     testing::ScriptResult r = testing::runScriptFile(harness, cl.script, out);
     std::fflush(stdout);
@@ -24,6 +22,7 @@ int runHeadless(const CommandLine& cl) {
         std::fprintf(stderr, "rumbleton: %s:%d: %s\n", cl.script.c_str(), r.line, r.error.c_str());
         return 1;
     }
+    if (r.exited) std::fprintf(stderr, "rumbleton: %s:%d: the app exited\n", cl.script.c_str(), r.line);
     return 0;
 }
 

@@ -4,7 +4,8 @@
 
 namespace hub {
 
-std::shared_ptr<runtime::DisplayObject> createDocument() {
+std::shared_ptr<runtime::DisplayObject> createDocument(const platform::Services& services) {
+    (void)services;
     auto document = std::make_shared<runtime::Sprite>();
     document->setName("root1");
     return document;

@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "platform/services.h"
 #include "runtime/display/display_object.h"
 
 namespace hub {
 
 // The app's document: the one object the game window, the headless runner and the test harness put on
-// the stage at start. The hub's document class takes this place once it exists; until then the stage
-// stays empty.
-std::shared_ptr<runtime::DisplayObject> createDocument();
+// the stage at start, given the native services. The hub's document class takes this place once it
+// exists; until then the stage stays empty.
+std::shared_ptr<runtime::DisplayObject> createDocument(const platform::Services& services);
 
 }  // namespace hub

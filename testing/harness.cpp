@@ -3,14 +3,18 @@
 #include <cxxabi.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
 
+#include "games/module/game_module.h"
 #include "hub/document.h"
 #include "platform/data_dir.h"
 #include "platform/local_store.h"
 #include "platform/store_space.h"
+#include "runtime/audio/mixer.h"
+#include "runtime/audio/silent_audio_device.h"
 #include "runtime/core/clock.h"
 #include "runtime/events/input_events.h"
 #include "runtime/text/text_field.h"
@@ -72,10 +76,25 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
         if (_dataDir.empty()) runtime::log("harness: temporary folder: cannot create; saves stay in memory");
     }
     platform::setDataDir(_dataDir);
+    _audio = runtime::makeSilentAudioDevice(runtime::mixer());
+    std::string language = _def.locale.substr(0, _def.locale.find_first_of("-_"));
+    for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    _scripted.application->setLanguages(language, {_def.locale});
+    _registry = _scripted.services();
     _stage = std::make_shared<runtime::Stage>();
+    using namespace games::requests;
+    for (const char* type : {SHOWBANNER, SHOWMINIBANNER, HIDEBANNER, HIDEMINIBANNER, CHECKINTERSTITIAL,
+                             SHOWMOREGAMES, RATEUS, HIDEYOYO, SHOWYOYO, ACHIEVEMENTS, HOME, LEVELCOMPLETED})
+        _stage->addEventListener(type, runtime::Listener([this](runtime::Event& e) {
+                                     if (e.target() == _stage.get()) _stageRequests.push_back(e.type());
+                                 }));
     _stage->start();
-    _document = _def.document ? _def.document() : hub::createDocument();
+    _document = _def.document ? _def.document(_registry) : hub::createDocument(_registry);
     if (_document) _stage->addChild(_document);
+    if (_def.online) {
+        runtime::clock().runDue();
+        _scripted.network->setOnline(*_def.online);
+    }
 }
 
 Harness::~Harness() {
@@ -83,6 +102,7 @@ Harness::~Harness() {
     _stage->removeChildren();
     _document.reset();
     _stage.reset();
+    _audio.reset();
     runtime::clock().reset();
     platform::setDataDir(_previousDataDir);
     if (_ownsDataDir) {
@@ -126,23 +146,25 @@ StepResult Harness::tap(std::string_view path) {
 }
 
 bool Harness::back() {
-    bool notPrevented = _stage->keyDown(runtime::Keyboard::BACK);
+    bool onStage = _stage->keyDown(runtime::Keyboard::BACK);
     _stage->keyUp(runtime::Keyboard::BACK);
-    return notPrevented;
+    bool onApplication = _scripted.application->fireKeyDown(runtime::Keyboard::BACK);
+    if (!onStage || !onApplication) return false;
+    _scripted.application->exit();
+    return true;
 }
 
 void Harness::activate() {
-    _stage->dispatchEvent(runtime::Event::ACTIVATE);
+    _scripted.application->fireActivate();
 }
 
 void Harness::deactivate() {
-    _stage->dispatchEvent(runtime::Event::DEACTIVATE);
+    _scripted.application->fireDeactivate();
 }
 
-StepResult Harness::setOnline(bool online) {
-    if (!_services.setOnline) return StepResult::fail("network: no reachability service in this build");
-    _services.setOnline(online);
-    return {};
+void Harness::setOnline(bool online) {
+    _scripted.application->fireNetworkChange();
+    _scripted.network->setOnline(online);
 }
 
 StepResult Harness::type(std::string_view utf8) {

@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "platform/services.h"
+#include "runtime/audio/audio_device.h"
 #include "runtime/display/stage.h"
 #include "testing/log_capture.h"
+#include "testing/scripted_services.h"
 #include "testing/stage_picture.h"
 
 namespace testing {
@@ -25,20 +30,17 @@ struct HarnessDef {
     // Empty: a fresh temporary folder, removed with the harness.
     std::filesystem::path dataDir;
     std::string locale = "en";
+    // When set, every reachability monitor started while booting reports this at once.
+    std::optional<bool> online;
     // Pass log lines on to stderr as well as capturing them (the headless runner).
     bool echoLog = false;
     // The app's document; null means hub::createDocument.
-    std::function<std::shared_ptr<runtime::DisplayObject>()> document;
+    std::function<std::shared_ptr<runtime::DisplayObject>(const platform::Services&)> document;
 };
 
-// Services the app reaches through platform interfaces. Each is wired here when its test double lands;
-// a step that needs a missing one fails and says so.
-struct HarnessServices {
-    std::function<void(bool online)> setOnline;
-};
-
-// Boots the app's document on the virtual clock with a temporary data folder and plays it as a person
-// would: taps by instance path, presses, keys, time. The runtime is one per process: one harness at a time.
+// Boots the app's document on the virtual clock with the service doubles, the silent audio device and a
+// temporary data folder, and plays it as a person would: taps by instance path, presses, keys, time.
+// The runtime is one per process: one harness at a time.
 class Harness {
   public:
     explicit Harness(HarnessDef def = {});
@@ -51,7 +53,12 @@ class Harness {
     const std::filesystem::path& dataDir() const { return _dataDir; }
     const std::string& locale() const { return _def.locale; }
     LogCapture& log() { return _log; }
-    HarnessServices& services() { return _services; }
+    // The doubles the document was given: analytics, alerts, adverts, links, the network and the rest.
+    ScriptedServices& services() { return _scripted; }
+    // Stage request events ("HOME", "SHOWBANNER", ...) dispatched on the stage, in order.
+    const std::vector<std::string>& stageRequests() const { return _stageRequests; }
+    // The app asked to exit (through the application service, or a back key nobody took).
+    bool hasExited() const { return _scripted.application->hasExited(); }
 
     // An instance path from the stage ("root1.levelSelect.game_7") or from the document
     // ("levelSelect.game_7"). Null when nothing is there.
@@ -63,11 +70,13 @@ class Harness {
     void press(double x, double y) { _stage->press(x, y); }
     void release(double x, double y) { _stage->release(x, y); }
     void move(double x, double y) { _stage->move(x, y); }
-    // Returns false when a listener prevented the key's default action.
+    // The back key, to the stage and the application. When no listener prevents its default, the app
+    // exits, as on the phone; returns whether that happened.
     bool back();
     void activate();
     void deactivate();
-    StepResult setOnline(bool online);
+    // A network change: the application says so, then every started reachability monitor reports.
+    void setOnline(bool online);
     // Types into the input text field that has the focus.
     StepResult type(std::string_view utf8);
 
@@ -94,7 +103,10 @@ class Harness {
     bool _ownsDataDir = false;
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;
-    HarnessServices _services;
+    ScriptedServices _scripted;
+    platform::Services _registry;
+    std::unique_ptr<runtime::AudioDevice> _audio;
+    std::vector<std::string> _stageRequests;
     StagePicture _picture;
 };
 

@@ -101,7 +101,8 @@ StepResult runStep(Harness& h, std::string_view line, const std::function<void(s
     if (step == "network") {
         if (args != "on" && args != "off")
             return StepResult::fail("network: expected on or off, got \"" + std::string(args) + "\"");
-        return h.setOnline(args == "on");
+        h.setOnline(args == "on");
+        return {};
     }
     if (step == "type") {
         if (args.empty()) return StepResult::fail("type: needs the text to type");
@@ -141,6 +142,7 @@ ScriptResult runScript(Harness& harness, std::string_view script,
         if (line.empty() || line.front() == '#') continue;
         StepResult r = runStep(harness, line, out);
         if (!r) return {false, number, r.error};
+        if (harness.hasExited()) return {true, number, {}, true};
     }
     return {};
 }

@@ -9,11 +9,13 @@
 
 namespace testing {
 
-// Where a script stopped: ok, or the 1-based line and what went wrong there.
+// Where a script stopped: ok, or the 1-based line and what went wrong there. A script also ends, ok,
+// after the step on which the app exits.
 struct ScriptResult {
     bool ok = true;
     int line = 0;
     std::string error;
+    bool exited = false;
 };
 
 // Runs a script of steps on a harness, one per line; blank lines and lines starting with '#' are skipped.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/data_dir.h"
+#include "runtime/display/sprite.h"
 #include "runtime/events/input_events.h"
 #include "scene_internal.h"
 
@@ -30,7 +31,7 @@ TEST(HarnessTest, BootsOnAFreshTemporaryDataFolderAndRemovesIt) {
 TEST(HarnessTest, TapGoesThroughHitTesting) {
     Scene scene;
     testing::HarnessDef def;
-    def.document = [&] { return scene.root; };
+    def.document = [&](const platform::Services&) { return scene.root; };
     testing::Harness h(def);
     // A container that takes its children's touches gets the tap on a child of it.
     auto menu = std::static_pointer_cast<runtime::Sprite>(scene.root->childAt(0));
@@ -54,24 +55,70 @@ TEST(HarnessTest, TapGoesThroughHitTesting) {
     EXPECT_NE(h.tap("menu.play_btn").error.find("no object"), std::string::npos);
 }
 
-TEST(HarnessTest, BackReportsWhetherSomeoneTookTheKey) {
-    Scene scene;
-    testing::HarnessDef def;
-    def.document = [&] { return scene.root; };
-    testing::Harness h(def);
-    EXPECT_TRUE(h.back());
-    h.stage().addEventListener(runtime::KeyboardEvent::KEY_DOWN,
-                               runtime::Listener([](runtime::Event& e) { e.preventDefault(); }));
-    EXPECT_FALSE(h.back());
+TEST(HarnessTest, ABackKeyNobodyTakesEndsTheApp) {
+    for (bool taken : {false, true}) {
+        testing::Harness h;
+        if (taken)
+            h.services().application->addEventListener(
+                runtime::KeyboardEvent::KEY_DOWN,
+                runtime::Listener([](runtime::Event& e) { e.preventDefault(); }));
+        EXPECT_EQ(h.back(), !taken);
+        EXPECT_EQ(h.hasExited(), !taken);
+    }
 }
 
-TEST(HarnessTest, NetworkGoesToTheWiredService) {
-    testing::Harness h;
-    std::vector<bool> seen;
-    h.services().setOnline = [&](bool online) { seen.push_back(online); };
-    EXPECT_TRUE(h.setOnline(false));
-    EXPECT_TRUE(h.setOnline(true));
-    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+// A document that watches the network the way the hub does: a new monitor on every network change.
+struct NetworkWatcher {
+    std::vector<std::string> seen;
+    std::vector<std::shared_ptr<platform::Reachability>> monitors;
+    platform::ReachabilityFactory make;
+
+    void check() {
+        auto m = make("https://probe.example/");
+        monitors.push_back(m);
+        m->addEventListener(
+            platform::ReachabilityEvent::STATUS, runtime::Listener([this](runtime::Event& e) {
+                seen.push_back(static_cast<platform::ReachabilityEvent&>(e).available ? "on" : "off");
+            }));
+        m->start();
+    }
+    testing::HarnessDef def() {
+        testing::HarnessDef d;
+        d.document = [this](const platform::Services& services) {
+            make = services.makeReachability;
+            services.application->addEventListener(platform::Application::NETWORK_CHANGE,
+                                                   runtime::Listener([this](runtime::Event&) {
+                                                       seen.push_back("change");
+                                                       check();
+                                                   }));
+            check();
+            return std::make_shared<runtime::Sprite>();
+        };
+        return d;
+    }
+};
+
+TEST(HarnessTest, NetworkSwitchTellsTheAppThenEveryMonitorReports) {
+    NetworkWatcher w;
+    auto def = w.def();
+    def.online = true;
+    testing::Harness h(def);
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"on"}));
+    h.setOnline(false);
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"on", "change", "off", "off"}));
+    EXPECT_FALSE(w.monitors.back()->isAvailable());
+}
+
+TEST(HarnessTest, RecordsStageRequestsAndPassesTheLocale) {
+    testing::HarnessDef def;
+    def.locale = "in-ID";
+    testing::Harness h(def);
+    h.stage().dispatchEvent("HOME");
+    h.stage().dispatchEvent("somethingElse");
+    h.stage().dispatchEvent("SHOWBANNER");
+    EXPECT_EQ(h.stageRequests(), (std::vector<std::string>{"HOME", "SHOWBANNER"}));
+    EXPECT_EQ(h.services().application->languageCode(), "in");
+    EXPECT_EQ(h.services().application->preferredLanguages(), std::vector<std::string>{"in-ID"});
 }
 
 TEST(LogCaptureTest, FlagsErrorLinesThatWereNotAllowed) {

@@ -28,7 +28,7 @@ class ScriptRunnerTest : public testing::HarnessFixture {
   protected:
     void SetUp() override {
         testing::HarnessDef def;
-        def.document = [this] { return scene.root; };
+        def.document = [this](const platform::Services&) { return scene.root; };
         boot(def);
         scene.button->addEventListener(runtime::TouchEvent::TOUCH_TAP,
                                        runtime::Listener([this](runtime::Event&) { ++taps; }));
@@ -63,7 +63,6 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLineWithItsNumber) {
         {"frames 1.5\n", 1, "whole number"},
         {"back now\n", 1, "takes nothing"},
         {"network maybe\n", 1, "expected on or off"},
-        {"network off\n", 1, "no reachability service"},
         {"type hello\n", 1, "no input text field has the focus"},
         {"dump-store ../etc\n", 1, "not a store name"},
         {"tap\n", 1, "needs an instance path"},
@@ -84,10 +83,13 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
             keys.push_back(std::to_string(static_cast<runtime::KeyboardEvent&>(e).keyCode));
         }));
     int activations = 0, deactivations = 0;
-    harness().stage().addEventListener(runtime::Event::ACTIVATE,
-                                       runtime::Listener([&](runtime::Event&) { ++activations; }));
-    harness().stage().addEventListener(runtime::Event::DEACTIVATE,
-                                       runtime::Listener([&](runtime::Event&) { ++deactivations; }));
+    auto& application = *harness().services().application;
+    application.addEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                                 runtime::Listener([](runtime::Event& e) { e.preventDefault(); }));
+    application.addEventListener(runtime::Event::ACTIVATE,
+                                 runtime::Listener([&](runtime::Event&) { ++activations; }));
+    application.addEventListener(runtime::Event::DEACTIVATE,
+                                 runtime::Listener([&](runtime::Event&) { ++deactivations; }));
     harness().stage().setFocus(scene.input.get());
 
     double startMs = runtime::clock().nowMs();
@@ -117,6 +119,14 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
     EXPECT_NE(printed.find("    play_btn [Sprite] at 100,100\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("hidden_btn [Sprite] at 700,100 hidden"), std::string::npos) << printed;
     EXPECT_NE(printed.find("title_txt [TextField] at 0,0 text=\"TAP TO CONTINUE...\""), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, EndsAfterTheStepOnWhichTheAppExits) {
+    testing::ScriptResult r = run("frames 1\nback\ntap menu.play_btn\nfly\n");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOfTheStageSize) {
