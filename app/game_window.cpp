@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/fixed_reachability.h"
+#include "app/letterbox.h"
 #include "hub/document.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/sdl_audio_device.h"
@@ -141,29 +142,14 @@ class GameWindow {
         return 1;
     }
 
-    // Where the stage lies in the window, in window points, with show-all letterboxing.
-    SDL_FRect stageRectInWindow() const {
+    // Where the stage lies in the window, in window points.
+    Letterbox letterbox() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
-        return fit(w, h);
+        return Letterbox::fit(w, h);
     }
-    static SDL_FRect fit(int w, int h) {
-        float scale = std::min(static_cast<float>(w) / runtime::Stage::WIDTH,
-                               static_cast<float>(h) / runtime::Stage::HEIGHT);
-        float sw = runtime::Stage::WIDTH * scale, sh = runtime::Stage::HEIGHT * scale;
-        return {(static_cast<float>(w) - sw) / 2, (static_cast<float>(h) - sh) / 2, sw, sh};
-    }
-
-    // A window point in stage coordinates; false when it lies on the bars.
     bool toStage(float wx, float wy, double& sx, double& sy) const {
-        SDL_FRect r = stageRectInWindow();
-        if (r.w <= 0 || r.h <= 0) return false;
-        sx = (wx - r.x) * runtime::Stage::WIDTH / r.w;
-        sy = (wy - r.y) * runtime::Stage::HEIGHT / r.h;
-        bool inside = sx >= 0 && sy >= 0 && sx < runtime::Stage::WIDTH && sy < runtime::Stage::HEIGHT;
-        sx = std::clamp(sx, 0.0, runtime::Stage::WIDTH - 1.0);
-        sy = std::clamp(sy, 0.0, runtime::Stage::HEIGHT - 1.0);
-        return inside;
+        return letterbox().toStage(wx, wy, sx, sy);
     }
 
     // A press starts only on the stage; once pressed, moves and the release reach the stage wherever the
@@ -285,9 +271,9 @@ class GameWindow {
         SDL_UpdateTexture(_texture, nullptr, _picture.pixels.data(), _picture.width * 4);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(_renderer, &w, &h);
-        SDL_FRect r = fit(w, h);
-        SDL_Rect dst{static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f), static_cast<int>(r.w + 0.5f),
-                     static_cast<int>(r.h + 0.5f)};
+        Letterbox r = Letterbox::fit(w, h);
+        SDL_Rect dst{static_cast<int>(r.x + 0.5), static_cast<int>(r.y + 0.5),
+                     static_cast<int>(r.width + 0.5), static_cast<int>(r.height + 0.5)};
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
         SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
