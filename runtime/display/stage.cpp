@@ -1,6 +1,7 @@
 #include "runtime/display/stage.h"
 
 #include "runtime/events/input_events.h"
+#include "runtime/text/text_field.h"
 
 namespace runtime {
 
@@ -76,10 +77,21 @@ DisplayObject* Stage::focus() const {
 }
 
 void Stage::setFocus(DisplayObject* object) {
-    if (object)
-        _focus = object->weak_from_this();
-    else
-        _focus.reset();
+    auto keep = self();
+    std::shared_ptr<EventDispatcher> previous = _focus.lock();
+    std::shared_ptr<EventDispatcher> next = object ? object->weak_from_this().lock() : nullptr;
+    if (previous == next) return;
+    _focus = next;
+    // The old object hears its loss first; a listener may move the focus again, and then the newer
+    // change stands and this one sends nothing more.
+    if (previous) {
+        FocusEvent out(FocusEvent::FOCUS_OUT, true);
+        previous->dispatchEvent(out);
+    }
+    if (next && _focus.lock() == next) {
+        FocusEvent in(FocusEvent::FOCUS_IN, true);
+        next->dispatchEvent(in);
+    }
 }
 
 void Stage::start() {
@@ -159,6 +171,10 @@ void Stage::press(double x, double y) {
     _pressed = true;
     DisplayObject* target = hitTarget(x, y);
     _pressTarget = target->weak_from_this();
+    auto targetHeld = target->self();
+    // A press gives the focus to the input field under it and takes it from anything else.
+    auto* field = dynamic_cast<TextField*>(target);
+    setFocus(field && field->type() == TextField::Type::Input ? field : nullptr);
     TouchEvent e(TouchEvent::TOUCH_BEGIN, x, y);
     target->dispatchEvent(e);
 }

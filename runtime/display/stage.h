@@ -39,6 +39,8 @@ class Stage : public DisplayObjectContainer {
     bool tabChildren() const { return _tabChildren; }
     void setTabChildren(bool v) { _tabChildren = v; }
     DisplayObject* focus() const;
+    // A change sends "focusOut" (bubbling) to the object losing the focus, then "focusIn" to the new one.
+    // A press on the stage moves the focus to the input text field under it, or clears it.
     void setFocus(DisplayObject* object);
     // The device's full-screen size in pixels (the window or screen size on the desktop).
     int fullScreenWidth() const { return _fullScreenWidth; }
