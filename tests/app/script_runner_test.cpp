@@ -90,7 +90,6 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
                                  runtime::Listener([&](runtime::Event&) { ++activations; }));
     application.addEventListener(runtime::Event::DEACTIVATE,
                                  runtime::Listener([&](runtime::Event&) { ++deactivations; }));
-    harness().stage().setFocus(scene.input.get());
 
     double startMs = runtime::clock().nowMs();
     auto startFrames = harness().stage().frameCount();
@@ -104,6 +103,7 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
             "back\n"
             "deactivate\n"
             "activate\n"
+            "tap name_txt\n"  // the taps before took the focus away from any field
             "type Ann\\tB\n"
             "expect-text name_txt Ann\\tB\n"
             "expect-text menu.title_txt TAP TO CONTINUE...\n"
