@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/desktop_application.h"
+#include "platform/desktop/desktop_full_screen.h"
+#include "platform/services.h"
+#include "runtime/display/sprite.h"
+
+namespace platform {
+
+struct DesktopServicesDef {
+    std::string locale;                  // --locale
+    std::function<void()> onExit;        // ends the window's loop
+    DesktopFullScreen::ModeHook onMode;  // the window's full-screen switch
+};
+
+// The desktop implementation of every service. The overlay is the layer the app keeps as the stage's top
+// child; data files go to the data folder of the moment.
+Services makeDesktopServices(std::shared_ptr<runtime::Sprite> overlay, DesktopServicesDef def = {});
+
+}  // namespace platform
