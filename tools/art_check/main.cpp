@@ -1,0 +1,35 @@
+// Loads every library in the assets folder and checks what the modules' code relies on in them.
+// Usage: art_check [assets folder]   (default: assets). Exits 1 when anything is missing or malformed.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "runtime/core/log.h"
+#include "runtime/library/art_check.h"
+
+namespace {
+
+// Each module adds its table here as its art lands.
+std::vector<runtime::ArtTable> artTables() {
+    return {
+        {"sample.rlib",
+         {{"Scene", "", "ball_mc.ball"},
+          {"Scene", "", "title_txt"},
+          {"RollingBall", "bounce", "ball"},
+          {"RollingBall", "rest_over", ""}}},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = argc > 1 ? argv[1] : "assets";
+    runtime::setLogSink([](std::string_view) {});  // every fault comes back in the report below
+    auto tables = artTables();
+    auto problems = runtime::checkArtFolder(folder, tables);
+    for (auto& p : problems) std::printf("%s\n", p.c_str());
+    if (problems.empty())
+        std::printf("art_check: %s: every library loads and has what the code needs\n", folder.c_str());
+    return problems.empty() ? 0 : 1;
+}
