@@ -27,7 +27,7 @@ const char* usage() {
            "                     (default $XDG_DATA_HOME/rumbleton or ~/.local/share/rumbleton)\n"
            "  --settings FILE    settings file to read instead of DIR/settings.conf\n"
            "  --set KEY=VALUE    override one setting\n"
-           "  --locale CODE      device language, e.g. en or in-ID (default en)\n"
+           "  --locale CODE      device language, e.g. en or in-ID (default: from LANG; en headless)\n"
            "  --online           count as online whatever the reachability probe finds\n"
            "  --offline          count as offline whatever the reachability probe finds\n"
            "  --headless         no window and no sound; time is virtual (needs --script)\n"

@@ -14,7 +14,7 @@ struct CommandLine {
     bool headless = false;
     bool dataDirGiven = false;
     std::string script;
-    std::string locale = "en";
+    std::string locale;          // empty: the environment's (the window) or "en" (headless)
     std::optional<bool> online;  // overrides the reachability result
     std::string error;           // set when the arguments make no sense; nothing runs then
 };

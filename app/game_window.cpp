@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/fixed_reachability.h"
+#include "app/desktop_services.h"
 #include "app/letterbox.h"
 #include "hub/document.h"
 #include "runtime/audio/mixer.h"
@@ -19,7 +19,6 @@
 #include "runtime/display/stage.h"
 #include "runtime/events/input_events.h"
 #include "runtime/text/text_field.h"
-#include "testing/scripted_services.h"
 #include "testing/stage_picture.h"
 
 namespace app {
@@ -65,6 +64,7 @@ class GameWindow {
         }
         _document.reset();
         _stage.reset();
+        _services.reset();
         _audio.reset();
         if (_texture) SDL_DestroyTexture(_texture);
         if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -93,19 +93,19 @@ class GameWindow {
         _audio = runtime::openSdlAudioDevice(runtime::mixer());
         if (!_audio) _audio = runtime::makeSilentAudioDevice(runtime::mixer());
 
-        // The scripted services stand in until the desktop ones exist; they record and never show anything.
-        platform::Services services = _standIns.services();
-        std::string language = _cl.locale.substr(0, _cl.locale.find_first_of("-_"));
-        for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        _standIns.application->setLanguages(language, {_cl.locale});
-        if (_cl.online) services.makeReachability = fixedReachability(*_cl.online);
-        _application = services.application;
-
         _stage = std::make_shared<runtime::Stage>();
+        auto overlay = std::make_shared<runtime::Sprite>();
+        overlay->setName("overlay");
+        _services = std::make_unique<DesktopServices>(DesktopServicesDef{.locale = _cl.locale,
+                                                                         .online = _cl.online,
+                                                                         .onExit = [this] { _quit = true; },
+                                                                         .screen = screen()},
+                                                      overlay);
         updateFullScreenSize();
         _stage->start();
-        _document = hub::createDocument(services);
+        _document = hub::createDocument(_services->services());
         if (_document) _stage->addChild(_document);
+        _stage->addChild(overlay);
 
         std::uint64_t startCounter = SDL_GetPerformanceCounter();
         std::uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -113,7 +113,6 @@ class GameWindow {
         std::int64_t lastRealUs = 0;
         std::uint64_t drawnFrame = ~std::uint64_t{0};
         while (!_quit) {
-            if (_standIns.application->hasExited()) break;
             SDL_Event e;
             while (!_quit && SDL_PollEvent(&e)) handle(e);
             if (_quit) break;
@@ -171,17 +170,19 @@ class GameWindow {
 
     // The back key goes to the stage and the application; when no one prevents its default, the game
     // ends, as the back key leaves the app on a phone.
+    // An open alert takes the key first and closes as its last button would.
     void sendBack() {
+        if (_services->cancelAlert()) return;
         bool onStage = _stage->keyDown(runtime::Keyboard::BACK);
         _stage->keyUp(runtime::Keyboard::BACK);
-        bool onApplication = _application->fireKeyDown(runtime::Keyboard::BACK);
-        if (onStage && onApplication) _quit = true;
+        bool onApplication = _services->application().fireKeyDown(runtime::Keyboard::BACK);
+        if (onStage && onApplication) _services->application().exit();
     }
 
     void setActive(bool active) {
         if (active == _active) return;
         _active = active;
-        active ? _application->fireActivate() : _application->fireDeactivate();
+        active ? _services->application().fireActivate() : _services->application().fireDeactivate();
     }
 
     void toggleFullScreen() {
@@ -191,10 +192,25 @@ class GameWindow {
         updateFullScreenSize();
     }
 
+    // The display the window is on: its size is the full-screen size, and its dpi (96 when unknown).
+    platform::DesktopFullScreen::Screen screen() const {
+        platform::DesktopFullScreen::Screen out;
+        int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+            out.fullScreenWidth = out.screenWidth = mode.w;
+            out.fullScreenHeight = out.screenHeight = mode.h;
+        }
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi >= 1)
+            out.dpi = static_cast<int>(ddpi + 0.5f);
+        return out;
+    }
+
+    // The stage's full-screen size is the display's, as on a phone.
     void updateFullScreenSize() {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0)
-            _stage->setFullScreenSize(w, h);
+        auto s = screen();
+        _stage->setFullScreenSize(s.fullScreenWidth, s.fullScreenHeight);
         _dirty = true;
     }
 
@@ -286,8 +302,7 @@ class GameWindow {
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;
-    testing::ScriptedServices _standIns;
-    std::shared_ptr<platform::Application> _application;
+    std::unique_ptr<DesktopServices> _services;
     std::unique_ptr<runtime::AudioDevice> _audio;
     testing::StagePicture _picture;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none

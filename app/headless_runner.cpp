@@ -11,7 +11,7 @@ int runHeadless(const CommandLine& cl) {
     testing::HarnessDef def;
     // Without --data-dir a run leaves the player's saves alone.
     if (cl.dataDirGiven) def.dataDir = platform::dataDir();
-    def.locale = cl.locale;
+    if (!cl.locale.empty()) def.locale = cl.locale;
     def.online = cl.online;
     def.echoLog = true;
     testing::Harness harness(def);

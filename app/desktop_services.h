@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/desktop/desktop_full_screen.h"
+#include "platform/desktop/desktop_native_alert.h"
+#include "platform/services.h"
+#include "runtime/display/sprite.h"
+#include "testing/scripted_services.h"
+
+namespace app {
+
+struct DesktopServicesDef {
+    std::string locale;
+    std::optional<bool> online;  // --online / --offline: the answer of every reachability monitor
+    std::function<void()> onExit;
+    platform::DesktopFullScreen::Screen screen;
+};
+
+// The native services of the desktop game. Dialogs draw into the overlay, which the caller keeps on top
+// of the stage. Services without a desktop form yet (ads, the games service) are the scripted doubles:
+// they record and show nothing.
+class DesktopServices {
+  public:
+    DesktopServices(const DesktopServicesDef& def, std::shared_ptr<runtime::Sprite> overlay);
+
+    const platform::Services& services() const { return _services; }
+    platform::Application& application() const { return *_services.application; }
+    // Closes an open alert as its last button would; false when none is open.
+    bool cancelAlert() const { return _alert->cancel(); }
+
+  private:
+    testing::ScriptedServices _standIns;
+    std::shared_ptr<platform::DesktopNativeAlert> _alert;
+    platform::Services _services;
+};
+
+}  // namespace app
