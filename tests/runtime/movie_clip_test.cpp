@@ -307,6 +307,26 @@ TEST_F(MovieClipTest, ScriptThatRemovesItsOwnParentGoesOnSafely) {
     tick();
 }
 
+TEST_F(MovieClipTest, ScriptWhoseCallSendsItsParentAwayEndsInADeadClipThatDoesNothingMore) {
+    source->extra["Kid"] = [this](MovieClip& self) {
+        MovieClip* me = &self;
+        self.addFrameScript(2, [this, me] {
+            static_cast<MovieClip*>(me->parent())->gotoAndStop(5);  // the owner's call ends this span
+            me->gotoAndStop(3);
+            me->play();
+            trace.push_back(me->isDead() && me->currentFrame() == 2 && !me->isPlaying() ? "dead and still"
+                                                                                        : "still alive");
+        });
+    };
+    auto clip = make("Main");
+    stage->addChild(clip);
+    trace.clear();
+    tick();
+    EXPECT_EQ(trace.back(), "dead and still");
+    EXPECT_EQ(clip->currentFrame(), 5);
+    tick(3);
+}
+
 TEST_F(MovieClipTest, ClipsOffTheStageDoNotAdvanceAndResumeWhenAddedAgain) {
     auto clip = make("Kid");
     tick(2);
