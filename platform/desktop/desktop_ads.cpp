@@ -93,7 +93,7 @@ void DesktopAds::cancelTasks(Slot& slot) {
 }
 
 void DesktopAds::dispatchLater(const char* type, AdId ad) {
-    std::weak_ptr<DesktopAds> weak = std::static_pointer_cast<DesktopAds>(shared_from_this());
+    std::weak_ptr<DesktopAds> weak = desktop_ui::weakSelf(this);
     desktop_ui::postOnApp(0, [weak, type, ad] {
         if (auto self = weak.lock()) {
             AdEvent e(type, ad);
@@ -106,7 +106,7 @@ void DesktopAds::load(AdId ad) {
     Slot* slot = find(ad);
     if (!slot) return;
     if (slot->loadTask) runtime::clock().cancel(slot->loadTask);
-    std::weak_ptr<DesktopAds> weak = std::static_pointer_cast<DesktopAds>(shared_from_this());
+    std::weak_ptr<DesktopAds> weak = desktop_ui::weakSelf(this);
     slot->loadTask = desktop_ui::postOnApp(_def.loadMs, [weak, ad] {
         if (auto self = weak.lock()) self->loaded(ad);
     });
@@ -117,7 +117,7 @@ void DesktopAds::loaded(AdId ad) {
     Slot* slot = find(ad);
     if (!slot) return;
     slot->loadTask = 0;
-    auto keep = shared_from_this();
+    auto keep = weak_from_this().lock();
     if (!slot->validUnit) {
         AdEvent e(AdEvent::FAILED, ad);
         dispatchEvent(e);
@@ -126,7 +126,7 @@ void DesktopAds::loaded(AdId ad) {
     slot->loaded = true;
     if (slot->format == AdFormat::Interstitial) {
         if (slot->expiryTask) runtime::clock().cancel(slot->expiryTask);
-        std::weak_ptr<DesktopAds> weak = std::static_pointer_cast<DesktopAds>(shared_from_this());
+        std::weak_ptr<DesktopAds> weak = desktop_ui::weakSelf(this);
         slot->expiryTask = desktop_ui::postOnApp(_def.expiryMs, [weak, ad] {
             auto self = weak.lock();
             Slot* s = self ? self->find(ad) : nullptr;
@@ -148,7 +148,7 @@ void DesktopAds::scheduleRefresh(AdId ad, Slot& slot) {
     if (slot.refreshTask) runtime::clock().cancel(slot.refreshTask);
     slot.refreshTask = 0;
     if (!slot.autoRefresh || !slot.loaded) return;
-    std::weak_ptr<DesktopAds> weak = std::static_pointer_cast<DesktopAds>(shared_from_this());
+    std::weak_ptr<DesktopAds> weak = desktop_ui::weakSelf(this);
     slot.refreshTask = desktop_ui::postOnApp(_def.refreshMs, [weak, ad] {
         auto self = weak.lock();
         if (Slot* s = self ? self->find(ad) : nullptr) {
@@ -246,7 +246,7 @@ void DesktopAds::draw(AdId ad, Slot& slot) {
         auto close = makeButton("close", CLOSE, 140, 52);
         close->setX(stage.width - 140 - 24);
         close->setY(24);
-        std::weak_ptr<DesktopAds> weak = std::static_pointer_cast<DesktopAds>(shared_from_this());
+        std::weak_ptr<DesktopAds> weak = desktop_ui::weakSelf(this);
         close->addEventListener(runtime::TouchEvent::TOUCH_TAP,
                                 runtime::Listener([weak, ad](runtime::Event&) {
                                     if (auto self = weak.lock()) self->closeInterstitial(ad);

@@ -27,7 +27,7 @@ void DesktopChoiceBox::init() {
     _label->setX(10);
     addChild(_label);
     setMouseChildren(false);
-    std::weak_ptr<DesktopChoiceBox> weak = std::static_pointer_cast<DesktopChoiceBox>(shared_from_this());
+    std::weak_ptr<DesktopChoiceBox> weak = desktop_ui::weakSelf(this);
     // Taps on the rows of a list opened inside the box bubble up here; they are not taps on the box.
     addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::Listener([weak](runtime::Event& e) {
                          auto self = weak.lock();
@@ -98,7 +98,7 @@ void DesktopChoiceBox::openList() {
     desktop_ui::Size area = desktop_ui::stageSize(*this);
     _list = desktop_ui::makeBackdrop(area, 0.0);
     _list->setName("choiceList");
-    std::weak_ptr<DesktopChoiceBox> weak = std::static_pointer_cast<DesktopChoiceBox>(shared_from_this());
+    std::weak_ptr<DesktopChoiceBox> weak = desktop_ui::weakSelf(this);
     _list->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::Listener([weak](runtime::Event& e) {
                                 if (auto self = weak.lock(); self && e.target() == self->_list.get())
                                     self->closeList();
@@ -149,7 +149,7 @@ void DesktopChoiceBox::closeList() {
 }
 
 void DesktopChoiceBox::choose(int index) {
-    auto keep = shared_from_this();
+    auto keep = weak_from_this().lock();
     closeList();
     bool changed = index != _selected;
     setSelectedIndex(index);

@@ -30,6 +30,7 @@ class DesktopChoiceBox : public ChoiceBox {
     // The text the box shows now: the chosen item, else the prompt.
     const std::string& shownText() const;
 
+    // Use create(): the box draws itself and subscribes its taps there.
     explicit DesktopChoiceBox(std::shared_ptr<runtime::Sprite> overlay);
 
   private:

@@ -61,7 +61,7 @@ DesktopDeviceInfo::DesktopDeviceInfo(DesktopDeviceInfoDef def) {
 
 void DesktopDeviceInfo::requestProperties(bool debugOutput) {
     if (debugOutput) runtime::log("device: model \"" + _model + "\", maker \"" + _manufacturer + "\"");
-    std::weak_ptr<DesktopDeviceInfo> weak = std::static_pointer_cast<DesktopDeviceInfo>(shared_from_this());
+    std::weak_ptr<DesktopDeviceInfo> weak = desktop_ui::weakSelf(this);
     desktop_ui::postOnApp(0, [weak] {
         if (auto self = weak.lock()) {
             DeviceInfoEvent e(self->_model);

@@ -33,8 +33,7 @@ DesktopGamesService::~DesktopGamesService() {
 }
 
 void DesktopGamesService::post(const char* type) {
-    std::weak_ptr<DesktopGamesService> weak =
-        std::static_pointer_cast<DesktopGamesService>(shared_from_this());
+    std::weak_ptr<DesktopGamesService> weak = desktop_ui::weakSelf(this);
     desktop_ui::postOnApp(0, [weak, type] {
         if (auto self = weak.lock()) self->dispatchEvent(type);
     });
@@ -109,8 +108,7 @@ void DesktopGamesService::showAchievements() {
     auto close = makeButton("close", CLOSE, 160, 52);
     close->setX((PANEL_WIDTH - 160) / 2);
     close->setY(height - 24 - 52);
-    std::weak_ptr<DesktopGamesService> weak =
-        std::static_pointer_cast<DesktopGamesService>(shared_from_this());
+    std::weak_ptr<DesktopGamesService> weak = desktop_ui::weakSelf(this);
     close->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::Listener([weak](runtime::Event&) {
                                 if (auto self = weak.lock()) self->closeView();
                             }));

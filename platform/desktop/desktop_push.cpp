@@ -64,7 +64,7 @@ std::string DesktopPush::token() {
 
 void DesktopPush::registerForNotifications(std::string_view senderId) {
     (void)senderId;  // no push service to register with on the desktop
-    std::weak_ptr<DesktopPush> weak = std::static_pointer_cast<DesktopPush>(shared_from_this());
+    std::weak_ptr<DesktopPush> weak = desktop_ui::weakSelf(this);
     desktop_ui::postOnApp(0, [weak] {
         if (auto self = weak.lock()) {
             PushEvent e(PushEvent::TOKEN, self->token());

@@ -11,6 +11,12 @@
 
 namespace platform::desktop_ui {
 
+// Empty for an object that no shared_ptr owns (shared_from_this would throw).
+template <class T>
+std::weak_ptr<T> weakSelf(T* self) {
+    return std::static_pointer_cast<T>(self->weak_from_this().lock());
+}
+
 // Service completions belong to the app, not to the module that happened to be current.
 runtime::TaskId postOnApp(double delayMs, std::function<void()> fn);
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/http_reachability.h"
 
+#include "platform/desktop/desktop_ui_internal.h"
 #include "runtime/core/scope.h"
 
 namespace platform {
@@ -36,7 +37,7 @@ void HttpReachability::stop() {
 
 void HttpReachability::probe() {
     _next = 0;
-    std::weak_ptr<HttpReachability> weak = std::static_pointer_cast<HttpReachability>(shared_from_this());
+    std::weak_ptr<HttpReachability> weak = desktop_ui::weakSelf(this);
     // The monitor belongs to the app: a module unloading must not cancel its probe.
     runtime::ScopeGuard app(0);
     _request = Http::get(
@@ -56,7 +57,7 @@ void HttpReachability::answered(bool available) {
     bool report = !_answered || available != _available;
     _answered = true;
     _available = available;
-    std::weak_ptr<HttpReachability> weak = std::static_pointer_cast<HttpReachability>(shared_from_this());
+    std::weak_ptr<HttpReachability> weak = desktop_ui::weakSelf(this);
     {
         runtime::ScopeGuard app(0);
         _next = runtime::clock().callLater(_def.intervalMs, [weak] {
@@ -64,7 +65,7 @@ void HttpReachability::answered(bool available) {
         });
     }
     if (report) {
-        auto keep = shared_from_this();
+        auto keep = weak_from_this().lock();
         ReachabilityEvent e(available);
         dispatchEvent(e);
     }

@@ -26,6 +26,7 @@ class HttpReachability : public Reachability {
     void stop() override;
     bool isAvailable() const override { return _available; }
 
+    // Use create(): a monitor that no shared_ptr owns never reports.
     HttpReachability(std::string_view address, HttpReachabilityDef def);
 
   private:
