@@ -15,7 +15,9 @@ using platform::AdEvent;
 using platform::AdSlot;
 
 std::shared_ptr<QLOAdHelper>& instanceSlot() {
-    static std::shared_ptr<QLOAdHelper> instance;
+    // The helper cancels its requests when it goes, at exit too: the clock and the HTTP engine are made
+    // first, so that they are destroyed after it.
+    static std::shared_ptr<QLOAdHelper> instance = (runtime::clock(), platform::Http::inFlight(), nullptr);
     return instance;
 }
 
