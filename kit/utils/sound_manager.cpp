@@ -69,9 +69,12 @@ std::string SoundManager::listedNames() const {
 void SoundManager::playSound(std::string_view linkName, bool loop) {
     auto pcm = _library ? _library->findSound(linkName) : nullptr;
     if (!pcm) {
-        runtime::log("sound: playSound \"" + std::string(linkName) +
-                     (_library ? "\": no sound of that linkage name in the library" : "\": no library") +
-                     "; nothing played");
+        std::string file = _library ? _library->fileName() : std::string();
+        runtime::log(
+            "sound: " + (file.empty() ? std::string() : file + ": ") + "playSound \"" +
+            std::string(linkName) +
+            (_library ? "\": no sound of that linkage name" : "\": the module has no sound library") +
+            "; nothing played");
         return;
     }
     auto sound = std::make_shared<CustomSound>(std::string(linkName), std::move(pcm), weak_from_this());

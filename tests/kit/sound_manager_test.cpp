@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/utils/library_sound_source.h"
+#include "runtime/library/library.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -168,12 +170,22 @@ TEST_F(SoundManagerTest, DebugLinesOfModuleManagersOnly) {
     }
 }
 
-TEST_F(SoundManagerTest, AnUnknownLinkageNameIsLoggedAndPlaysNothing) {
+TEST_F(SoundManagerTest, PlaysFromTheModulesLibraryFile) {
+    auto file = runtime::Library::fromBytes(
+        R"({"sounds": {"bounce": {"parts": [{"kind": "tone", "pitch": "A4", "durationMs": 300}]}}})",
+        "trobble.rlib");
+    ASSERT_TRUE(file);
+    SoundManager::startModule(scope, std::make_shared<kit::LibrarySoundSource>(*file), *mixer);
+    sounds().playSound("bounce", false);
+    EXPECT_TRUE(isHeard("bounce"));
+    runtime::clock().advance(300);
+    EXPECT_TRUE(sounds().inGameSound().empty());
+
     sounds().playSound("nosuch");
     EXPECT_TRUE(sounds().inGameSound().empty());
     EXPECT_EQ(mixer->playingCount(), 0);
     EXPECT_TRUE(
-        logged("sound: playSound \"nosuch\": no sound of that linkage name in the library; nothing played"));
+        logged("sound: trobble.rlib: playSound \"nosuch\": no sound of that linkage name; nothing played"));
 }
 
 TEST_F(SoundManagerTest, EachLoadedModuleHasItsOwnManagerThatEndsWithIt) {
