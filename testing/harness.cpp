@@ -11,6 +11,7 @@
 #include "games/module/game_module.h"
 #include "hub/document.h"
 #include "platform/data_dir.h"
+#include "platform/http.h"
 #include "platform/local_store.h"
 #include "platform/store_space.h"
 #include "runtime/audio/mixer.h"
@@ -76,6 +77,17 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
         if (_dataDir.empty()) runtime::log("harness: temporary folder: cannot create; saves stay in memory");
     }
     platform::setDataDir(_dataDir);
+    _previousSettings = platform::Settings::current();
+    if (_def.localServer) {
+        _server = std::make_unique<TestServer>();
+        if (_server->start()) {
+            platform::Settings::current().set("config_server", _server->url(), "harness");
+            platform::Settings::current().set("push_server", _server->url(), "harness");
+        } else {
+            runtime::log("harness: local server: cannot listen; went on without it");
+            _server.reset();
+        }
+    }
     _audio = runtime::makeSilentAudioDevice(runtime::mixer());
     std::string language = _def.locale.substr(0, _def.locale.find_first_of("-_"));
     for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -103,6 +115,10 @@ Harness::~Harness() {
     _document.reset();
     _stage.reset();
     _audio.reset();
+    platform::Http::cancelAll();
+    if (_server) _server->releaseHeld();
+    _server.reset();
+    platform::Settings::current() = _previousSettings;
     runtime::clock().reset();
     platform::setDataDir(_previousDataDir);
     if (_ownsDataDir) {
@@ -178,6 +194,15 @@ StepResult Harness::type(std::string_view utf8) {
 
 void Harness::advance(double ms) {
     runtime::clock().advance(ms);
+}
+
+StepResult Harness::settleNetwork(int maxRealMs) {
+    bool idle = platform::Http::waitIdle(maxRealMs);
+    runtime::clock().runDue();
+    if (!idle)
+        return StepResult::fail("network: transfers still running after " + std::to_string(maxRealMs) +
+                                " ms");
+    return {};
 }
 
 StepResult Harness::frames(int n) {

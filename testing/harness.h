@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "runtime/audio/audio_device.h"
 #include "runtime/display/stage.h"
 #include "testing/log_capture.h"
 #include "testing/scripted_services.h"
 #include "testing/stage_picture.h"
+#include "testing/test_server.h"
 
 namespace testing {
 
@@ -32,6 +34,8 @@ struct HarnessDef {
     std::string locale = "en";
     // When set, every reachability monitor started while booting reports this at once.
     std::optional<bool> online;
+    // Start a local HTTP server and point the configuration and push servers at it.
+    bool localServer = false;
     // Pass log lines on to stderr as well as capturing them (the headless runner).
     bool echoLog = false;
     // The app's document; null means hub::createDocument.
@@ -57,6 +61,8 @@ class Harness {
     ScriptedServices& services() { return _scripted; }
     // Stage request events ("HOME", "SHOWBANNER", ...) dispatched on the stage, in order.
     const std::vector<std::string>& stageRequests() const { return _stageRequests; }
+    // The local server of HarnessDef::localServer, with the requests it received; null without one.
+    TestServer* server() const { return _server.get(); }
     // The app asked to exit (through the application service, or a back key nobody took).
     bool hasExited() const { return _scripted.application->hasExited(); }
 
@@ -81,6 +87,9 @@ class Harness {
     StepResult type(std::string_view utf8);
 
     void advance(double ms);
+    // Lets every HTTP transfer finish (real time, at most maxRealMs) and runs their callbacks; the virtual
+    // clock stands still.
+    StepResult settleNetwork(int maxRealMs = 10000);
     // Runs until n more frames have ticked.
     StepResult frames(int n);
 
@@ -100,6 +109,8 @@ class Harness {
     LogCapture _log;
     std::filesystem::path _dataDir;
     std::filesystem::path _previousDataDir;
+    platform::Settings _previousSettings;
+    std::unique_ptr<TestServer> _server;
     bool _ownsDataDir = false;
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;

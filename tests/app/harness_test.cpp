@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/data_dir.h"
+#include "platform/http.h"
+#include "platform/settings.h"
 #include "runtime/display/sprite.h"
 #include "runtime/events/input_events.h"
 #include "scene_internal.h"
@@ -119,6 +121,24 @@ TEST(HarnessTest, RecordsStageRequestsAndPassesTheLocale) {
     EXPECT_EQ(h.stageRequests(), (std::vector<std::string>{"HOME", "SHOWBANNER"}));
     EXPECT_EQ(h.services().application->languageCode(), "in");
     EXPECT_EQ(h.services().application->preferredLanguages(), std::vector<std::string>{"in-ID"});
+}
+
+TEST(HarnessTest, LocalServerTakesTheAppsRequestsAndTheSettingsComeBack) {
+    std::string before = platform::Settings::current().configServer();
+    {
+        testing::HarnessDef def;
+        def.localServer = true;
+        testing::Harness h(def);
+        ASSERT_NE(h.server(), nullptr);
+        int status = 0;
+        platform::Http::get(platform::Settings::current().configServer() + "/games/init?game_id=x",
+                            [&](const platform::HttpResponse& r) { status = r.status; });
+        EXPECT_TRUE(h.settleNetwork());
+        EXPECT_EQ(status, 200);
+        ASSERT_EQ(h.server()->requests("/games/init").size(), 1u);
+        EXPECT_EQ(h.server()->requests("/games/init")[0].query, "game_id=x");
+    }
+    EXPECT_EQ(platform::Settings::current().configServer(), before);
 }
 
 TEST(LogCaptureTest, FlagsErrorLinesThatWereNotAllowed) {
