@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "runtime/events/listener.h"
 
 namespace runtime {
 
@@ -33,10 +36,19 @@ class Signal {
   private:
     template <class T>
     static Fn bind(T* object, void (T::*method)()) {
-        auto weak = object->weak_from_this();
-        return [weak, object, method] {
-            if (auto keep = weak.lock()) (object->*method)();
-        };
+        if constexpr (std::is_base_of_v<Alive, T>) {
+            std::weak_ptr<const void> token = object->aliveToken();
+            return [token, object, method] {
+                if (token.expired()) return;
+                auto keep = object->holdSelf();
+                (object->*method)();
+            };
+        } else {
+            auto weak = object->weak_from_this();
+            return [weak, object, method] {
+                if (auto keep = weak.lock()) (object->*method)();
+            };
+        }
     }
     Handle insert(Fn fn, bool once);
 

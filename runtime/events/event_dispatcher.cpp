@@ -9,8 +9,15 @@ namespace runtime {
 void Listener::operator()(Event& event) const {
     if (!_fn) return;
     if (_owned) {
-        auto keep = _owner.lock();  // the handler may drop the last other reference to its object
-        if (!keep) return;
+        // The handler may drop the last other reference to its object: hold it for the call.
+        std::shared_ptr<const void> keep;
+        if (_alive) {
+            if (_token.expired()) return;
+            keep = _alive->holdSelf();
+        } else {
+            keep = _owner.lock();
+            if (!keep) return;
+        }
         (*_fn)(event);
         return;
     }

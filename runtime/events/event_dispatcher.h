@@ -15,8 +15,9 @@ namespace runtime {
 // Holds listeners by event type and sends events through the capture, target and bubble phases.
 // One registration per type, listener and capture flag; higher priorities run first, equal ones in the
 // order they were added. A dispatch walks a snapshot, and a listener removed during it is not called.
-class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher>, public Alive {
   public:
+    std::shared_ptr<const void> holdSelf() const override { return weak_from_this().lock(); }
     EventDispatcher() = default;
     virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;

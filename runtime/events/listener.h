@@ -4,10 +4,25 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "runtime/events/event.h"
 
 namespace runtime {
+
+// A token that lives exactly as long as the object, usable from the object's constructor on (unlike
+// weak_from_this, which is empty until a shared_ptr owns the object). Dispatchers carry one, so code may
+// register its own member functions as listeners while it is being built.
+class Alive {
+  public:
+    virtual ~Alive() = default;
+    std::weak_ptr<const void> aliveToken() const { return _token; }
+    // Keeps the object alive for a call, once a shared_ptr owns it; null before that.
+    virtual std::shared_ptr<const void> holdSelf() const = 0;
+
+  private:
+    std::shared_ptr<const char> _token = std::make_shared<const char>('\0');
+};
 
 // A callable registered on a dispatcher. A listener made from a member function holds its object weakly
 // (a destroyed object is never called) and equals any other listener made from the same member function
@@ -40,7 +55,7 @@ class Listener {
     }
     explicit operator bool() const { return _fn != nullptr; }
     // True once the object of a member-function listener is gone.
-    bool expired() const { return _owned && _owner.expired(); }
+    bool expired() const { return _owned && (_alive ? _token.expired() : _owner.expired()); }
     // Keeps the owner alive for the call; does nothing when it is gone.
     void operator()(Event& event) const;
 
@@ -51,13 +66,20 @@ class Listener {
         _object = object;
         std::memcpy(_method.data(), method, size);
         _owned = true;
-        _owner = object->weak_from_this();
-        if (_owner.expired()) warnUnowned();
+        if constexpr (std::is_base_of_v<Alive, T>) {
+            _alive = object;
+            _token = object->aliveToken();
+        } else {
+            _owner = object->weak_from_this();
+            if (_owner.expired()) warnUnowned();
+        }
     }
     static void warnUnowned();
 
     std::shared_ptr<Fn> _fn;
     std::weak_ptr<const void> _owner;
+    const Alive* _alive = nullptr;  // valid while _token lives
+    std::weak_ptr<const void> _token;
     bool _owned = false;
     const void* _object = nullptr;
     std::array<unsigned char, 16> _method{};

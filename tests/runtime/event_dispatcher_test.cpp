@@ -181,3 +181,26 @@ TEST_F(EventDispatcherTest, EndedScopeDropsItsListenersEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screens and props register their own handlers while they are being built.
+struct SelfListening : runtime::Sprite {
+    int calls = 0;
+    SelfListening() { addEventListener("ping", runtime::listen(this, &SelfListening::onPing)); }
+    void onPing(runtime::Event&) { ++calls; }
+};
+
+TEST_F(EventDispatcherTest, ListenerMadeInTheConstructorWorksAndDiesWithItsObject) {
+    auto s = std::make_shared<SelfListening>();
+    s->dispatchEvent("ping");
+    EXPECT_EQ(s->calls, 1);
+    auto other = std::make_shared<SelfListening>();
+    stage->addEventListener("ping", runtime::listen(other.get(), &SelfListening::onPing));
+    other.reset();
+    EXPECT_FALSE(stage->hasEventListener("ping"));
+    stage->dispatchEvent("ping");  // ASan catches a call through the dead object
+    EXPECT_TRUE(logLines.empty());
+}
+
+}  // namespace

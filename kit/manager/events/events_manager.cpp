@@ -6,7 +6,7 @@
 
 namespace kit {
 
-EventsManager::EventsManager() : _alive(std::make_shared<const int>(0)), _aliveWeak(_alive) {}
+EventsManager::EventsManager() = default;
 
 EventsManager::~EventsManager() = default;
 

@@ -74,12 +74,9 @@ class EventsManager : public runtime::Sprite {
     const DispatcherEntry* findEntry(const runtime::EventDispatcher* eventDispatcher) const;
     const NodeList* findList(const runtime::EventDispatcher* eventDispatcher,
                              std::string_view eventType) const;
-    const std::weak_ptr<const void>& aliveToken() const { return _aliveWeak; }
 
     std::vector<DispatcherEntry> _dispatchers;
     std::map<std::string, NodeList, std::less<>> _groups;
-    std::shared_ptr<const int> _alive;
-    std::weak_ptr<const void> _aliveWeak;
 };
 
 }  // namespace kit
