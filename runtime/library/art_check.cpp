@@ -55,7 +55,8 @@ std::vector<std::string> checkArt(const Library& library, std::span<const ArtReq
                 ownFrame = segment.substr(at + 1);
                 segment = segment.substr(0, at);
             }
-            walked += (walked.empty() ? "" : ".") + std::string(segment);
+            if (!walked.empty()) walked += '.';
+            walked += segment;
             const Span* found = nullptr;
             for (auto& s : timeline->spans)
                 if (s.name == segment && frame >= s.first && frame <= s.last) {

@@ -67,6 +67,8 @@
 
 namespace runtime {
 
+// A loaded library file. A handle: copies share the symbols, the sounds and the class registry, and every
+// instance made from it keeps what it needs alive.
 class Library {
   public:
     // fileName is for messages only. Faults are logged and, when errors is given, also appended there.
