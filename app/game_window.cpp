@@ -154,16 +154,16 @@ class GameWindow {
     // A press starts only on the stage; once pressed, moves and the release reach the stage wherever the
     // pointer goes, so no press is left hanging.
     void pointerDown(float wx, float wy) {
-        double x, y;
+        double x = 0, y = 0;
         if (_stage->isPressed() || !toStage(wx, wy, x, y)) return;
         _stage->press(x, y);
     }
     void pointerMove(float wx, float wy) {
-        double x, y;
+        double x = 0, y = 0;
         if (toStage(wx, wy, x, y) || _stage->isPressed()) _stage->move(x, y);
     }
     void pointerUp(float wx, float wy) {
-        double x, y;
+        double x = 0, y = 0;
         toStage(wx, wy, x, y);
         if (_stage->isPressed()) _stage->release(x, y);
     }

@@ -23,6 +23,7 @@ struct Letterbox {
 
     // A window point in stage coordinates, clamped to the stage; false when it lies on a bar.
     bool toStage(double wx, double wy, double& sx, double& sy) const {
+        sx = sy = 0;
         if (!(width > 0) || !(height > 0)) return false;
         sx = (wx - x) * runtime::Stage::WIDTH / width;
         sy = (wy - y) * runtime::Stage::HEIGHT / height;
