@@ -8,8 +8,7 @@
 namespace hub {
 
 // The app's document: the one object the game window, the headless runner and the test harness put on
-// the stage at start, given the native services. The hub's document class takes this place once it
-// exists; until then the stage stays empty.
+// the stage at start, given the native services: the hub's document class, made from the hub library.
 std::shared_ptr<runtime::DisplayObject> createDocument(const platform::Services& services);
 
 }  // namespace hub

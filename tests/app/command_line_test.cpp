@@ -75,13 +75,15 @@ TEST_F(CommandLineTest, WithoutADisplayItSuggestsHeadless) {
 
 TEST_F(CommandLineTest, HeadlessScriptEndsInAScreenshot) {
     auto shot = folder / "end.png";
-    auto steps = script("frames 24\nwait 5000\nscreenshot " + shot.string() + "\ndump-tree\nback\nfly\n");
+    auto steps = script("frames 24\nwait 5000\nscreenshot " + shot.string() +
+                        "\ndump-tree\nback\ntap exitPopup.yes_exit\nfly\n");
     Outcome r = run("--locale in-ID --headless --script '" + steps.string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
     EXPECT_NE(r.output.find("stage [Stage]"), std::string::npos) << r.output;
-    // Nobody takes the back key on the empty stage, so the app leaves before the bad last line.
-    EXPECT_NE(r.output.find(steps.string() + ":5: the app exited"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("KETUK UNTUK MELANJUTKAN..."), std::string::npos) << r.output;
+    // The back key on the intro page opens the exit popup, whose "yes" leaves before the bad last line.
+    EXPECT_NE(r.output.find(steps.string() + ":6: the app exited"), std::string::npos) << r.output;
 }
 
 TEST_F(CommandLineTest, HeadlessScriptFailureNamesFileAndLine) {

@@ -59,7 +59,9 @@ TEST(HarnessTest, TapGoesThroughHitTesting) {
 
 TEST(HarnessTest, ABackKeyNobodyTakesEndsTheApp) {
     for (bool taken : {false, true}) {
-        testing::Harness h;
+        testing::HarnessDef def;
+        def.document = [](const platform::Services&) { return std::make_shared<runtime::Sprite>(); };
+        testing::Harness h(def);
         if (taken)
             h.services().application->addEventListener(
                 runtime::KeyboardEvent::KEY_DOWN,

@@ -1,0 +1,14 @@
+#include "games/module/module_registry.h"
+
+namespace games {
+
+const ModuleRegistry& productModules() {
+    // Each game module adds its row here as it is built; until then its chapter loads nothing.
+    static const ModuleRegistry registry = [] {
+        ModuleRegistry r;
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace games
