@@ -18,8 +18,8 @@
 #include "runtime/core/log.h"
 #include "runtime/display/stage.h"
 #include "runtime/events/input_events.h"
+#include "runtime/render/renderer.h"
 #include "runtime/text/text_field.h"
-#include "testing/stage_picture.h"
 
 namespace app {
 
@@ -283,8 +283,8 @@ class GameWindow {
 
     void present() {
         _dirty = false;
-        testing::drawStage(*_stage, _picture);
-        SDL_UpdateTexture(_texture, nullptr, _picture.pixels.data(), _picture.width * 4);
+        _stageRenderer.render(*_stage);
+        SDL_UpdateTexture(_texture, nullptr, _stageRenderer.pixels(), _stageRenderer.stride());
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(_renderer, &w, &h);
         Letterbox r = Letterbox::fit(w, h);
@@ -304,7 +304,7 @@ class GameWindow {
     std::shared_ptr<runtime::DisplayObject> _document;
     std::unique_ptr<DesktopServices> _services;
     std::unique_ptr<runtime::AudioDevice> _audio;
-    testing::StagePicture _picture;
+    runtime::Renderer _stageRenderer;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
     bool _active = true;
     bool _dirty = true;

@@ -233,9 +233,17 @@ StepResult Harness::expectText(std::string_view path, std::string_view expected)
     return {};
 }
 
+const runtime::Renderer& Harness::drawStage() {
+    if (!_renderer)
+        _renderer = std::make_unique<runtime::Renderer>(
+            runtime::RenderOptions{.width = _stage->stageWidth(), .height = _stage->stageHeight()});
+    _renderer->render(*_stage);
+    return *_renderer;
+}
+
 StepResult Harness::screenshot(const std::filesystem::path& file) {
-    drawStage(*_stage, _picture);
-    if (!writePng(_picture, file)) return StepResult::fail("screenshot: cannot write " + file.string());
+    if (!drawStage().writePng(file.string()))
+        return StepResult::fail("screenshot: cannot write " + file.string());
     return {};
 }
 

@@ -13,9 +13,9 @@
 #include "platform/settings.h"
 #include "runtime/audio/audio_device.h"
 #include "runtime/display/stage.h"
+#include "runtime/render/renderer.h"
 #include "testing/log_capture.h"
 #include "testing/scripted_services.h"
-#include "testing/stage_picture.h"
 #include "testing/test_server.h"
 
 namespace testing {
@@ -96,8 +96,9 @@ class Harness {
     // The text of the text field at the path; nullopt when there is none.
     std::optional<std::string> text(std::string_view path) const;
     StepResult expectText(std::string_view path, std::string_view expected) const;
+    // Draws the stage as it stands; the image stays readable until the next draw.
+    const runtime::Renderer& drawStage();
     StepResult screenshot(const std::filesystem::path& file);
-    const StagePicture& picture() const { return _picture; }
 
     // One line per object: indentation for depth, name, kind, position, and the text of text fields.
     std::string dumpTree() const;
@@ -118,7 +119,7 @@ class Harness {
     platform::Services _registry;
     std::unique_ptr<runtime::AudioDevice> _audio;
     std::vector<std::string> _stageRequests;
-    StagePicture _picture;
+    std::unique_ptr<runtime::Renderer> _renderer;
 };
 
 }  // namespace testing

@@ -9,6 +9,7 @@
 #include "platform/local_store.h"
 #include "platform/store_space.h"
 #include "runtime/events/input_events.h"
+#include "runtime/render/png_file.h"
 #include "scene_internal.h"
 #include "testing/harness_fixture.h"
 
@@ -129,11 +130,17 @@ TEST_F(ScriptRunnerTest, EndsAfterTheStepOnWhichTheAppExits) {
     EXPECT_EQ(taps, 0);
 }
 
-TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOfTheStageSize) {
+TEST_F(ScriptRunnerTest, ScreenshotWritesThePngOfTheStageAsItStands) {
     auto file = harness().dataDir() / "shot.png";
     testing::ScriptResult r = run("frames 2\nscreenshot " + file.string() + "\n");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(pngSize(file), (std::pair<int, int>{runtime::Stage::WIDTH, runtime::Stage::HEIGHT}));
+    auto image = runtime::readPng(file.string());
+    ASSERT_TRUE(image);
+    auto at = [&](int x, int y) { return image->pixels[static_cast<std::size_t>(y * image->width + x)]; };
+    EXPECT_EQ(at(150, 130), 0xFF3366CCu);  // inside play_btn
+    EXPECT_EQ(at(5, 5), 0xFFFFFFFFu);      // the stage
+    EXPECT_EQ(at(750, 130), 0xFFFFFFFFu);  // where the hidden button would be
 
     r = run("screenshot " + (harness().dataDir() / "no_such_folder" / "shot.png").string() + "\n");
     EXPECT_FALSE(r.ok);
