@@ -97,8 +97,9 @@ class HubFixture : public ::testing::Test {
         auto* field = dynamic_cast<runtime::TextField*>(find(path));
         return field ? field->text() : "<no text field " + std::string(path) + ">";
     }
-    // Press and release at the object's centre; false when it is missing or something else takes the touch.
-    bool tap(std::string_view path) {
+    // Press and release at the object's centre, then run what is due (unless told not to); false when it is
+    // missing or something else takes the touch.
+    bool tap(std::string_view path, bool runDue = true) {
         auto* object = find(path);
         if (!object || !object->stage()) return false;
         runtime::Rect b = object->getBounds(nullptr);
@@ -108,7 +109,7 @@ class HubFixture : public ::testing::Test {
         if (hit != object && !(container && container->contains(hit))) return false;
         stage->press(x, y);
         stage->release(x, y);
-        runtime::clock().runDue();
+        if (runDue) runtime::clock().runDue();
         return true;
     }
     std::string label() const { return hub ? hub->currentLabel() : ""; }
