@@ -47,15 +47,34 @@ std::string number(double v) {
     return buf;
 }
 
-void dumpInto(const runtime::DisplayObject& o, int depth, std::string& out) {
+// Unnamed art (shapes, bitmaps) that takes no input itself; a run of it shows as one line with a count.
+bool isPlainArt(const runtime::DisplayObject& o) {
+    return o.name().empty() && !o.isInteractive();
+}
+
+void dumpInto(const runtime::DisplayObject& o, int depth, std::string& out, int repeat = 1) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += o.name().empty() ? "?" : o.name();
-    out += " [" + kindOf(o) + "] at " + number(o.x()) + "," + number(o.y());
+    out += " [" + kindOf(o) + "]";
+    if (repeat > 1)
+        out += " x" + std::to_string(repeat);
+    else
+        out += " at " + number(o.x()) + "," + number(o.y());
     if (!o.visible()) out += " hidden";
     if (auto* t = dynamic_cast<const runtime::TextField*>(&o)) out += " text=\"" + t->text() + "\"";
     out += '\n';
-    if (auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&o))
-        for (auto& child : c->children()) dumpInto(*child, depth + 1, out);
+    auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&o);
+    if (!c) return;
+    auto& kids = c->children();
+    for (std::size_t i = 0; i < kids.size();) {
+        std::size_t j = i + 1;
+        if (isPlainArt(*kids[i]))
+            while (j < kids.size() && isPlainArt(*kids[j]) && kindOf(*kids[j]) == kindOf(*kids[i]) &&
+                   kids[j]->visible() == kids[i]->visible())
+                ++j;
+        dumpInto(*kids[i], depth + 1, out, static_cast<int>(j - i));
+        i = j;
+    }
 }
 
 bool shownOnStage(const runtime::DisplayObject& o) {
@@ -143,6 +162,9 @@ StepResult Harness::tap(std::string_view path) {
     if (!(b.width > 0) || !(b.height > 0)) return StepResult::fail("tap: \"" + name + "\" has no size");
     double x = b.x + b.width / 2;
     double y = b.y + b.height / 2;
+    if (x < 0 || y < 0 || x >= _stage->stageWidth() || y >= _stage->stageHeight())
+        return StepResult::fail("tap: the centre of \"" + name + "\" at " + number(x) + "," + number(y) +
+                                " lies outside the stage");
     runtime::DisplayObject* hit = _stage->hitTarget(x, y);
     // A target inside the object, or an ancestor that takes its children's touches, is a tap on it.
     bool reaches = hit == o;

@@ -36,7 +36,7 @@ TEST(HarnessTest, TapGoesThroughHitTesting) {
     def.document = [&](const platform::Services&) { return scene.root; };
     testing::Harness h(def);
     // A container that takes its children's touches gets the tap on a child of it.
-    auto menu = std::static_pointer_cast<runtime::Sprite>(scene.root->childAt(0));
+    auto menu = scene.menu;
     menu->setMouseChildren(false);
     int menuTaps = 0;
     menu->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::Listener([&](runtime::Event& e) {

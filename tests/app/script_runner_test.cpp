@@ -58,6 +58,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLineWithItsNumber) {
         {"expect-text nowhere x\n", 1, "no object at \"nowhere\""},
         {"wait 10\r\ntap covered_btn\r\n", 2, "is covered by \"root1.cover\""},
         {"tap hidden_btn\n", 1, "is hidden"},
+        {"tap far_btn\n", 1, "lies outside the stage"},
         {"press 10\n", 1, "expected two numbers"},
         {"release 10 20 30\n", 1, "expected two numbers"},
         {"wait -5\n", 1, "wait: expected milliseconds"},
@@ -117,7 +118,9 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(deactivations, 1);
     EXPECT_EQ(scene.input->text(), "Ann\tB");
-    EXPECT_NE(printed.find("    play_btn [Sprite] at 100,100\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  root1 [Sprite] at 0,0\n    ? [Shape] x2\n    menu [Sprite]"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("      play_btn [Sprite] at 100,100\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("hidden_btn [Sprite] at 700,100 hidden"), std::string::npos) << printed;
     EXPECT_NE(printed.find("title_txt [TextField] at 0,0 text=\"TAP TO CONTINUE...\""), std::string::npos);
 }
