@@ -7,6 +7,7 @@
 
 #include "hub/ads/qlo_ad_helper.h"
 #include "hub/assets/achievement/achievement_manager.h"
+#include "hub/feedback/feed_back_popup.h"
 #include "hub/module_table.h"
 #include "hub/push/android_pns_helper.h"
 #include "platform/files.h"
@@ -80,6 +81,7 @@ std::shared_ptr<PackageClass> PackageClass::create(const platform::Services& ser
         shared->classes().bind(SYMBOL, [&services, art, &modules] {
             return std::make_shared<PackageClass>(services, art, modules);
         });
+        FeedBackPopup::bindClass(*shared);
         hub = shared->create<PackageClass>(SYMBOL);
         // The library holds the class registry and the registry would hold the library: let go of it.
         shared->classes().bind(SYMBOL, nullptr);
@@ -486,13 +488,23 @@ void PackageClass::rateAction() {
 
 void PackageClass::openFeedbackForm() {
     if (!netConnectionAvailable) return showNetConnectionAlert();
+    if (!_library) return;
+    _feedbackForm = FeedBackPopup::open(*_library, *this, true,
+                                        {.texts = _language,
+                                         .analytics = _services.analytics,
+                                         .makeChoiceBox = _services.makeChoiceBox,
+                                         .deviceModel = [] { return MODEL; },
+                                         .gameVersion = _gameVersion},
+                                        [] { showNetConnectionAlert(); });
 }
 
 bool PackageClass::isFeedbackFormOpen() const {
     return _feedbackForm && _feedbackForm->stage();
 }
 
-void PackageClass::closeFeedbackForm() {}
+void PackageClass::closeFeedbackForm() {
+    if (auto* form = dynamic_cast<FeedBackPopup*>(_feedbackForm.get())) form->remove();
+}
 
 // ---- saved progress and host interface
 
