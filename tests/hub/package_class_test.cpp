@@ -439,3 +439,75 @@ TEST_F(PackageClassTest, ASecondBackOnTheGameFrameDoesNotStackAlerts) {
 }
 
 }  // namespace
+
+namespace {
+
+class HubLanguageTest : public hub_test::HubFixture {};
+
+TEST_F(HubLanguageTest, TheDevicesLanguagePicksTheFile) {
+    const struct {
+        const char* code;
+        std::vector<std::string> preferred;
+        const char* intro;
+        const char* leaveQuestion;
+    } cases[] = {
+        {"en", {"in-ID"}, "KETUK UNTUK MELANJUTKAN...", "Ingin menjahili orang lain?"},
+        {"en", {"id-ID"}, "TAP TO CONTINUE...", "Want to prank someone else?"},
+        {"in", {"en-US", "in-ID"}, "TAP TO CONTINUE...", "Want to prank someone else?"},
+        {"fr", {"fr-FR"}, "TAP TO CONTINUE...", "Want to prank someone else?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.preferred.front());
+        resetSingletons();
+        doubles.application->setLanguages(c.code, c.preferred);
+        boot();
+        advance(PackageClass::INTRO_DELAY_MS);
+        EXPECT_EQ(text("tap_txt"), c.intro);
+        EXPECT_EQ(hub->hubText('I'), c.leaveQuestion);
+        stage->removeChildren();
+        hub.reset();
+    }
+}
+
+TEST_F(HubLanguageTest, WithoutAReadableFileTheHubShowsItsBuiltInEnglish) {
+    const struct {
+        const char* name;
+        const char* bytes;  // null: no file at all
+    } cases[] = {{"missing", nullptr}, {"malformed", "<?xml version=\"1.0\"?><Records><Record><Row A=\"x\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSingletons();
+        std::filesystem::remove(app.path() / "localization");
+        if (c.bytes) app.write("localization/lang_en.xml", c.bytes);
+        bootToCarousel();
+        EXPECT_FALSE(hub->language().isLoaded());
+        EXPECT_TRUE(log.contains("localization/lang_en.xml"));
+        EXPECT_EQ(text("levelSelect.chapter_mc.chaptSel_txt"), "Choose Your Mischief");
+        back();
+        EXPECT_EQ(text("tap_txt"), "TAP TO CONTINUE...");
+        // Modules get no hints and no level texts, and fall back on their own.
+        EXPECT_TRUE(hub->getHints().empty());
+        EXPECT_FALSE(hub->getLevelText());
+        stage->removeChildren();
+        hub.reset();
+        std::filesystem::remove_all(app.path() / "localization");
+    }
+}
+
+TEST_F(HubLanguageTest, HintsFollowTheLoadedChapter) {
+    bootToCarousel();
+    const struct {
+        int tile;
+        std::size_t hints;
+    } cases[] = {{2, 9}, {3, 16}, {7, 10}, {9, 5}};
+    tap("help_snd.start_btn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        ASSERT_TRUE(tap("levelSelect.firstScreen.game_" + std::to_string(c.tile)));
+        EXPECT_EQ(hub->getHints().size(), c.hints);
+        EXPECT_EQ(std::string(hub->getLevelText().child("Row").attribute("A").value_or("")), "PLAY");
+        stage->dispatchEvent(games::requests::HOME);
+    }
+}
+
+}  // namespace
