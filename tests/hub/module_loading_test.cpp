@@ -8,6 +8,7 @@
 #include "games/module/game_module.h"
 #include "hub/module_loader.h"
 #include "hub/package_class.h"
+#include "platform/local_store.h"
 #include "runtime/anim/timer.h"
 #include "runtime/library/library.h"
 #include "tests/hub/hub_fixture.h"
@@ -69,6 +70,9 @@ class Main : public runtime::MovieClip, public games::GameModule {
   private:
     void onStage() {
         trace().push_back("on stage");
+        auto store = platform::LocalStore::getLocal("unlockData");
+        store->data()["seen"] = true;
+        store->flush();
         runtime::clock().callLater(100, &tickForever);
         stage()->addEventListener(runtime::TouchEvent::TOUCH_BEGIN, runtime::Listener([](runtime::Event&) {
                                       trace().push_back("module heard a touch");
@@ -135,6 +139,9 @@ TEST_F(ModuleLoadingTest, TheHubHandsItselfOverBeforeTheModuleIsOnTheStage) {
     EXPECT_EQ(module()->hints.front(), hub->getHints().front());
     EXPECT_EQ(stage->frameRate(), PackageClass::GAME_FRAME_RATE);
     EXPECT_TRUE(gameContainer()->contains(module()));
+    // The module's stores live in its own folder, apart from the hub's.
+    EXPECT_TRUE(data.exists("stores/Trobble/unlockData.json"));
+    EXPECT_FALSE(data.exists("stores/app/unlockData.json"));
     // The home button stays above the module.
     EXPECT_TRUE(tap("btnHome"));
     EXPECT_TRUE(doubles.nativeAlert->isOpen());

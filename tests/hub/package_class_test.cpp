@@ -303,6 +303,21 @@ TEST_F(PackageClassTest, BackOnTheCarouselClosesOnePopupAtATimeThenReturnsToTheI
     EXPECT_EQ(label(), "LevelSelect");
 }
 
+TEST_F(PackageClassTest, BackOnTheCarouselClosesOnlyTheFeedbackFormFirst) {
+    bootToCarousel();
+    tap("help_snd.start_btn");
+    ASSERT_TRUE(tap("feedback_btn"));
+    ASSERT_TRUE(hub->isFeedbackFormOpen());
+    EXPECT_TRUE(back());
+    EXPECT_FALSE(hub->isFeedbackFormOpen());
+    EXPECT_EQ(label(), "LevelSelect");
+    EXPECT_TRUE(back());
+    EXPECT_EQ(label(), "IntroPage");
+    EXPECT_EQ(text("tap_txt"), "TAP TO CONTINUE...");
+    EXPECT_TRUE(tap("tap_click"));
+    EXPECT_EQ(label(), "LevelSelect");
+}
+
 TEST_F(PackageClassTest, RatePopupOfTheLockedChapter) {
     bootToCarousel(false);
     ASSERT_TRUE(tap("help_snd.start_btn"));
