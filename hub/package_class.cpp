@@ -78,6 +78,7 @@ std::shared_ptr<PackageClass> PackageClass::create(const platform::Services& ser
     if (library) {
         auto shared = std::make_shared<runtime::Library>(std::move(*library));
         std::shared_ptr<const runtime::Library> art = shared;
+        Carousel::bindClasses(shared->classes());
         shared->classes().bind(SYMBOL, [&services, art, &modules] {
             return std::make_shared<PackageClass>(services, art, modules);
         });
@@ -99,7 +100,10 @@ std::shared_ptr<PackageClass> PackageClass::create(const platform::Services& ser
 PackageClass::PackageClass(const platform::Services& services,
                            std::shared_ptr<const runtime::Library> library,
                            const games::ModuleRegistry& modules)
-    : _services(services), _library(std::move(library)), _modules(&modules) {
+    : _services(services),
+      _library(std::move(library)),
+      _modules(&modules),
+      _carousel(std::make_shared<Carousel>(*this)) {
     netConnectionAvailable = false;
     isPhone = false;
     MODEL.clear();
@@ -278,7 +282,7 @@ void PackageClass::onIntroTap() {
 
 void PackageClass::carouselEntry() {
     gotoAndStop("LevelSelect");
-    addButtonEvents();
+    _carousel->refreshHolders(*this);
     setText(child("levelSelect.chapter_mc"), "chaptSel_txt", hubText('A'));
     setText(child("levelSelect.firstScreen.also_mc"), "alsoPlay_txt", hubText('B'));
     setText(child("feedback_btn"), "sugg_txt", hubText('C'));
@@ -302,28 +306,7 @@ void PackageClass::carouselEntry() {
 }
 
 void PackageClass::addButtonEvents() {
-    if (auto* s = stage()) s->setFrameRate(CAROUSEL_FRAME_RATE);
-    if (auto* strip = child("levelSelect.firstScreen")) {
-        for (int n = 1; n <= CHAPTERS; ++n)
-            if (auto* tile = strip->getChildByName("game_" + std::to_string(n))) {
-                if (auto* clip = dynamic_cast<runtime::MovieClip*>(tile)) clip->gotoAndStop(n);
-                tile->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onTileTap));
-            }
-    }
-    if (auto* feedback = getChildByName("feedback_btn"))
-        feedback->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::openFeedbackForm));
-}
-
-void PackageClass::onTileTap(TouchEvent& event) {
-    auto* tile = dynamic_cast<runtime::DisplayObject*>(event.currentTarget());
-    if (!tile) return;
-    const std::string& name = tile->name();
-    int n = 0;
-    for (char c : std::string_view(name).substr(name.find('_') + 1)) {
-        if (c < '0' || c > '9') return;
-        n = n * 10 + (c - '0');
-    }
-    loadGame(n);
+    _carousel->addButtonEvents(*this);
 }
 
 void PackageClass::frame4() {
@@ -543,9 +526,7 @@ void PackageClass::loadGame(int chapter) {
         openRatePopup();
         return;
     }
-    dragDistance = 1000;
-    if (auto* strip = findByPath("levelSelect.firstScreen")) chapterPrevX = static_cast<int>(strip->x());
-    if (auto* title = findByPath("levelSelect.chapter_mc")) lablePreX = static_cast<int>(title->x());
+    _carousel->rememberPositions(*this);
     logEvent("Select - " + std::string(gameCode(chapter)));
     hideBanner();
     gotoAndStop("gameScreen");

@@ -8,6 +8,8 @@
 
 #include "games/module/game_module.h"
 #include "games/module/module_registry.h"
+#include "hub/carousel/carousel.h"
+#include "hub/carousel/carousel_host.h"
 #include "hub/language_file.h"
 #include "hub/level_data.h"
 #include "hub/module_loader.h"
@@ -28,7 +30,7 @@ namespace hub {
 //
 // Made by the hub library from its symbol "PackageClass" (create() below). Construction opens and
 // restores the store "LevelData"; everything else starts once the hub is on the stage.
-class PackageClass : public runtime::MovieClip, public games::PackageHost {
+class PackageClass : public runtime::MovieClip, public games::PackageHost, public CarouselHost {
   public:
     static constexpr std::string_view LIBRARY_FILE = "assets/hub.rlib";
     static constexpr std::string_view SYMBOL = "PackageClass";
@@ -79,10 +81,10 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost {
     void showIntroPage();
     // Jumps to "LevelSelect" and sets up the carousel frame; from the intro page and from a module.
     void carouselEntry();
-    // Set-up of a new carousel clip: frame rate 60 and the taps of its tiles and of the feedback button.
-    void addButtonEvents();
+    // Set-up of a new carousel clip, called by the clip itself.
+    void addButtonEvents() override;
     // A counted tap on chapter tile 1 to 10.
-    void loadGame(int chapter);
+    void loadGame(int chapter) override;
     // The leave alert; without native alerts, leaves at once.
     void exitChapter();
     // The leave alert's "Yes" (also the request "HOME") and "No".
@@ -94,12 +96,12 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost {
     void closeExitPopup();
     // The rate action: online, unlocks chapter 5, logs it and opens the app's store page.
     void rateAction();
-    void openFeedbackForm();
+    void openFeedbackForm() override;
 
     // Saved progress.
     void onLevelCompleted();
     void unlockChapter();
-    LevelData& levelData() { return _levelData; }
+    LevelData& levelData() override { return _levelData; }
     const LanguageFile& language() const { return _language; }
     // Text `letter` of Record 0.
     std::string hubText(char letter) const { return _language.text(LanguageFile::HUB_TEXTS, letter); }
@@ -110,13 +112,11 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost {
     runtime::DisplayObject* homePopup() const { return _homePopup.get(); }
     runtime::DisplayObject* exitPopup() const { return _exitPopup.get(); }
     runtime::DisplayObject* ratePopup() const { return _ratePopup.get(); }
-    bool isRatePopupOpen() const { return _ratePopup != nullptr; }
-    bool isFeedbackFormOpen() const;
+    bool isRatePopupOpen() const override { return _ratePopup != nullptr; }
+    bool isFeedbackFormOpen() const override;
 
-    // Remembered carousel positions for the next carousel entry.
-    int chapterPrevX = 0;
-    int lablePreX = 100000;
-    double dragDistance = 100;
+    // The strip's motion and the positions remembered for the next carousel entry.
+    Carousel& carousel() { return *_carousel; }
 
   protected:
     void timelineReady() override {}
@@ -141,7 +141,6 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost {
     void frame4();
     void onHomeButton();
     void stopTouch(runtime::TouchEvent& event);
-    void onTileTap(runtime::TouchEvent& event);
     void onExitYes();
     void onExitNo();
     void onExitPromo();
@@ -182,14 +181,17 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost {
     runtime::DisplayObjectContainer* child(std::string_view path) const;
     runtime::DisplayObjectContainer* stickerHolder() const;
     std::shared_ptr<runtime::MovieClip> makeSymbol(std::string_view name) const;
-    void logEvent(std::string_view name, const platform::AnalyticsParams& params = {});
-    void openLink(std::string_view url);
+    void logEvent(std::string_view name, const platform::AnalyticsParams& params = {}) override;
+    void openLink(std::string_view url) override;
+    bool isOnline() const override { return netConnectionAvailable; }
+    void showNetworkAlert() override { showNetConnectionAlert(); }
     std::weak_ptr<PackageClass> weakSelf();
 
     platform::Services _services;
     std::shared_ptr<const runtime::Library> _library;
     const games::ModuleRegistry* _modules;
     LevelData _levelData;
+    std::shared_ptr<Carousel> _carousel;
     LanguageFile _language;
     bool _started = false;
 
