@@ -40,7 +40,7 @@ class TracingPush : public testing::ScriptedPush {
   public:
     explicit TracingPush(Trace& t) : _t(t) {}
     void registerForNotifications(std::string_view id) override {
-        _t.steps.push_back("push");
+        _t.steps.push_back("push, reads: " + std::to_string(platform::Files::pending()));
         ScriptedPush::registerForNotifications(id);
     }
 
@@ -73,7 +73,10 @@ class TracingAds : public testing::ScriptedAds {
   public:
     explicit TracingAds(Trace& t) : _t(t) {}
     platform::AdId createBanner(std::string_view unit, platform::AdFormat f, bool refresh) override {
-        _t.steps.push_back("ads");
+        auto* stage = runtime::Stage::current();
+        _t.steps.push_back(
+            std::string("ads, requests heard: ") +
+            (stage && stage->hasEventListener(games::requests::LEVELCOMPLETED) ? "yes" : "no"));
         return ScriptedAds::createBanner(unit, f, refresh);
     }
 
@@ -92,7 +95,7 @@ TEST_F(PackageClassTest, StartUpRunsItsStepsInOrder) {
     platform::Services services = doubles.services();
     auto makeMonitor = services.makeReachability;
     services.makeReachability = [&trace, makeMonitor](std::string_view address) {
-        trace.steps.push_back("reachability");
+        trace.steps.push_back("reachability, reads: " + std::to_string(platform::Files::pending()));
         return makeMonitor(address);
     };
 
@@ -103,8 +106,9 @@ TEST_F(PackageClassTest, StartUpRunsItsStepsInOrder) {
     stage->addChild(hub);
 
     // The ads helper makes the banner slot, then the exit banner's.
-    EXPECT_THAT(trace.steps, ElementsAre("immersive", "reachability", "push", "device info", "games service",
-                                         "ads", "ads"));
+    EXPECT_THAT(trace.steps,
+                ElementsAre("immersive", "reachability, reads: 0", "push, reads: 1", "device info",
+                            "games service", "ads, requests heard: yes", "ads, requests heard: yes"));
     ASSERT_EQ(doubles.network->monitors().size(), 1u);
     EXPECT_TRUE(doubles.network->monitors()[0]->isStarted());
     for (const char* type : {platform::Application::NETWORK_CHANGE, runtime::KeyboardEvent::KEY_DOWN,
