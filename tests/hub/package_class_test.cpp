@@ -443,6 +443,18 @@ TEST_F(PackageClassTest, BannerRequestsShowAndHideTheOneBanner) {
     EXPECT_FALSE(hub->levelData().rated());
 }
 
+TEST_F(PackageClassTest, TheHomeButtonsTouchStopsAtTheButton) {
+    bootToCarousel();
+    tap("help_snd.start_btn");
+    tap("levelSelect.firstScreen.game_7");
+    doubles.fullScreen->log.clear();
+    EXPECT_TRUE(tap("btnHome"));
+    EXPECT_EQ(doubles.fullScreen->log.count("requestStickyImmersive"), 0u);
+    EXPECT_TRUE(doubles.nativeAlert->isOpen());
+    EXPECT_TRUE(tap("home_screen"));  // the home popup takes the touch; the stage still hears it
+    EXPECT_EQ(doubles.fullScreen->log.count("requestStickyImmersive"), 1u);
+}
+
 TEST_F(PackageClassTest, ASecondBackOnTheGameFrameDoesNotStackAlerts) {
     bootToCarousel();
     tap("help_snd.start_btn");
