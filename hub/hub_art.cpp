@@ -26,6 +26,13 @@ const runtime::ArtTable& hubArt() {
             add("PackageClass", "LevelSelect", tile + "@" + std::to_string(n) + ".heart_mc");
             add("PackageClass", "LevelSelect", tile + "@" + std::to_string(n) + ".lockMc");
         }
+        add("PackageClass", "LevelSelect", "levelSelect.firstScreen.also_mc");
+        for (int i = 0; i < 3; ++i) {
+            const std::string holder =
+                "levelSelect.firstScreen.holder_" + std::to_string(i) + "@ap_" + std::to_string(i);
+            add("PackageClass", "LevelSelect", holder + ".mc");
+            add("PackageClass", "LevelSelect", holder + ".tHold");
+        }
         for (const char* path : {"gameContainer", "gs_StickerLoader", "btnHome"})
             add("PackageClass", "gameScreen", path);
         for (const char* path : {"yes_exit", "no_exit", "game_promo"}) add("exitPopup", "", path);
