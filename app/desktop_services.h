@@ -9,7 +9,6 @@
 #include "platform/desktop/desktop_native_alert.h"
 #include "platform/services.h"
 #include "runtime/display/sprite.h"
-#include "testing/scripted_services.h"
 
 namespace app {
 
@@ -20,9 +19,8 @@ struct DesktopServicesDef {
     platform::DesktopFullScreen::Screen screen;
 };
 
-// The native services of the desktop game. Dialogs draw into the overlay, which the caller keeps on top
-// of the stage. Services without a desktop form yet (ads, the games service) are the scripted doubles:
-// they record and show nothing.
+// The native services of the desktop game, with the command line's overrides. Dialogs and adverts draw
+// into the overlay, which the caller keeps on top of the stage.
 class DesktopServices {
   public:
     DesktopServices(const DesktopServicesDef& def, std::shared_ptr<runtime::Sprite> overlay);
@@ -30,10 +28,9 @@ class DesktopServices {
     const platform::Services& services() const { return _services; }
     platform::Application& application() const { return *_services.application; }
     // Closes an open alert as its last button would; false when none is open.
-    bool cancelAlert() const { return _alert->cancel(); }
+    bool cancelAlert() const;
 
   private:
-    testing::ScriptedServices _standIns;
     std::shared_ptr<platform::DesktopNativeAlert> _alert;
     platform::Services _services;
 };
