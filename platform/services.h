@@ -31,4 +31,9 @@ struct Services {
     ChoiceBoxFactory makeChoiceBox;
 };
 
+// The services of the running app, for code that is not handed them: the game modules reach analytics
+// here. The hub's document sets them when it is made; every member is null until then.
+const Services& appServices();
+void setAppServices(const Services& services);
+
 }  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kit/screens/base_screen.h"
+#include "runtime/events/input_events.h"
+#include "runtime/timeline/movie_clip.h"
+
+namespace common {
+
+class FlowMain;
+struct GameVariables;
+
+// The base of the common flow's screens: their module, its state, their art by symbol and its parts by
+// instance path. Every move goes through FlowMain::show, which tears this screen down first, so a handler
+// that moves on does nothing after it.
+class FlowScreen : public kit::BaseScreen {
+  protected:
+    // Null before the screen starts and after it is torn down.
+    std::shared_ptr<FlowMain> flowMain() const;
+    // Makes the symbol and shows it as the screen's art; null (logged by the library) when it is missing.
+    runtime::MovieClip* showArt(std::string_view symbol);
+    runtime::DisplayObject* part(std::string_view path) const;
+    void setText(std::string_view path, const std::string& text) const;
+    // Listens for taps on the part through the screen's registry; a missing part is logged.
+    void onTap(std::string_view path, runtime::Listener listener);
+    // A stage request for the hub.
+    void request(const char* name);
+    void playMenuMusic() const;
+};
+
+class StartScreen : public FlowScreen {
+  protected:
+    void initialize() override;
+
+  private:
+    void onPlay();
+};
+
+class SelectionScreen : public FlowScreen {
+  protected:
+    void initialize() override;
+
+  private:
+    void onLevel(runtime::TouchEvent& e);
+};
+
+class InstructionScreen : public FlowScreen {
+  protected:
+    void initialize() override;
+
+  private:
+    void onStart();
+};
+
+// Hosts the level of the current LEVEL and moves on when it is won or lost.
+class GameScreen : public FlowScreen {
+  protected:
+    void initialize() override;
+
+  private:
+    void onWon();
+    void onLost();
+};
+
+// The win and lose screens share their buttons.
+class EndScreen : public FlowScreen {
+  protected:
+    void listenToEndButtons(bool withPlayAgainAndSelect, bool withShop);
+    void onPlayAgain();
+    void onSelect();
+    void onMoreGames();
+    void onRateUs();
+    void onAchievements();
+};
+
+class WinScreen : public EndScreen {
+  protected:
+    void initialize() override;
+
+  private:
+    void onNext();
+    void onHome();
+};
+
+class LoseScreen : public EndScreen {
+  protected:
+    void initialize() override;
+};
+
+}  // namespace common

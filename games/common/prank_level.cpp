@@ -1,0 +1,131 @@
+#include "games/common/prank_level.h"
+
+#include <algorithm>
+
+#include "runtime/core/log.h"
+#include "runtime/text/text_field.h"
+
+namespace common {
+
+PrankLevel::PrankLevel(PrankLevelDef def, LevelEnv env)
+    : MainLevel(def.timeSeconds), _def(def), _env(std::move(env)), _hint({}, def.hint) {}
+
+void PrankLevel::initMain() {
+    MainLevel::initMain();
+    _hint = HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), _def.hint);
+    timer1->start();
+    if (!_def.pranks.empty() && _def.pranks.size() == _def.clips.size()) {
+        addProps(getChildByName(_def.pranks.front().firstTap));
+    } else {
+        runtime::log("level: " + name() + ": prank table and clips do not match; nothing to play");
+        _def.pranks = {};
+    }
+    if (auto* label = dynamic_cast<runtime::TextField*>(findByPath("hint_btn.mc.hint_txt")))
+        label->setText(levelText(_env.texts, 'G'));
+    if (auto* button = _hint.button())
+        button->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &PrankLevel::onHint));
+    if (_def.setsPanelFrameAtStart)
+        _hint.showFrame(_def.firstPanelFrame);
+    else
+        _hint.hold();
+    gotoAndStop("event1");
+    if (!_def.pranks.empty()) {
+        eventID = 1;
+        showPrankClip(1);
+    }
+    setClock(TIME);
+}
+
+void PrankLevel::showPrankClip(int k) {
+    if (event_mc) {
+        if (auto* holder = event_mc->parent()) holder->removeChild(event_mc.get());
+        nextFrame();
+    }
+    event_mc.reset();
+    if (!_env.library) return;
+    event_mc = _env.library->create(_def.clips[k - 1].name);
+    auto* holder = getChild<runtime::DisplayObjectContainer>("container");
+    if (!event_mc || !holder) {
+        runtime::log("level: " + name() + ": prank " + std::to_string(k) +
+                     ": no clip or no container; the prank cannot end");
+        return;
+    }
+    event_mc->setX(_def.clipX);
+    event_mc->setY(_def.clipY);
+    holder->addChild(event_mc);
+}
+
+void PrankLevel::onLoop(runtime::Event&) {
+    if (_step != Step::Playing || eventID < 1 || !event_mc) return;
+    std::string label = "event" + std::to_string(eventID);
+    if (currentLabel() != label || event_mc->currentLabel() != clipDef().endLabel) return;
+    _hint.close();
+    if (eventID < prankCount()) {
+        _hint.showFrame(_def.firstPanelFrame + eventID);
+        ++eventID;
+        showPrankClip(eventID);
+        _step = Step::Armed;
+        addProps(getChildByName(row().firstTap));
+    } else {
+        _step = Step::Ended;
+        removeListens();
+        doLevelWin();
+    }
+}
+
+void PrankLevel::onTimer1(runtime::Event& e) {
+    MainLevel::onTimer1(e);
+    int count = timer1->currentCount();
+    if (count >= 1 && count < TIME) setClock(TIME - count);
+}
+
+void PrankLevel::setClock(int secondsLeft) {
+    if (auto* clock = dynamic_cast<runtime::TextField*>(findByPath("a_mc.timer_txt")))
+        clock->setText(formatTime(secondsLeft));
+}
+
+void PrankLevel::playTapEffect() {
+    auto* effect = getChild<runtime::MovieClip>("effect_mc");
+    if (!effect) return;
+    if (_def.showsTapEffect) effect->setVisible(true);
+    effect->gotoAndPlay(2);
+    effect->setX(mouseX());
+    effect->setY(mouseY());
+}
+
+void PrankLevel::onitem1Clicked() {
+    if (!prop1 || !prop1->_mc || eventID < 1) return;
+    playTapEffect();
+    const std::string& tapped = prop1->_mc->name();
+    const PrankRow& r = row();
+    if (_step == Step::Armed && tapped == r.firstTap) {
+        // A tap while the clip still plays its opening takes it to where a tap at rest would: one frame
+        // past its resting stop. Stepping from where it stands would leave the second tap playing it back
+        // into that stop, and the prank could never end.
+        if (event_mc) event_mc->gotoAndStop(std::max(event_mc->currentFrame(), clipDef().restFrame()) + 1);
+        _step = Step::Primed;
+        addProps(getChildByName(r.secondTap));
+    } else if (_step == Step::Primed && tapped == r.secondTap) {
+        if (event_mc) {
+            if (r.playFrom > 0)
+                event_mc->gotoAndPlay(r.playFrom);
+            else
+                event_mc->play();
+        }
+        _step = Step::Playing;
+        if (eventID == prankCount()) timer1->stop();
+    }
+}
+
+void PrankLevel::onHint(runtime::TouchEvent&) {
+    if (eventID < 1) return;
+    int index = row().hintIndex;
+    std::string hint = index >= 0 && index < static_cast<int>(_env.hints.size()) ? _env.hints[index] : "";
+    _hint.open(hint);
+}
+
+void PrankLevel::removeListens() {
+    if (auto* button = _hint.button()) button->setVisible(false);
+}
+
+}  // namespace common
