@@ -50,7 +50,8 @@ bool LevelData::restore() {
             migrated[k] = entry.isBool() && entry.asBool();
         }
         setCompletedList(migrated);
-        data[RATED] = migrated[LOCKED_CHAPTER - 1];
+        // An unlock never turns back into a lock, whatever the old list says.
+        data[RATED] = migrated[LOCKED_CHAPTER - 1] || isTrue(data.find(RATED));
     }
     flush();
     return soundOn;

@@ -46,6 +46,9 @@ TEST(LevelDataTest, RestoreCreatesOrMigratesTheSavedProgress) {
         {"short and odd list",
          R"({"previouslyViewed":true,"soundEnabled":true,"levelCompleted":[true,"yes",null]})", true,
          "0000000010", false, false},
+        {"unlocked before the migration stays unlocked",
+         R"({"previouslyViewed":true,"soundEnabled":true,"rated":true,"levelCompleted":[]})", true,
+         "0000000000", true, false},
         {"list is not a list", R"({"previouslyViewed":true,"soundEnabled":true,"levelCompleted":7})", true,
          "0000000000", false, false},
     };
