@@ -5,6 +5,7 @@
 namespace hub {
 
 std::shared_ptr<runtime::DisplayObject> createDocument(const platform::Services& services) {
+    platform::setAppServices(services);  // the game modules reach analytics there
     return PackageClass::create(services);
 }
 

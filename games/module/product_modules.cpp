@@ -1,11 +1,14 @@
 #include "games/module/module_registry.h"
 
+#include "games/trobble/trobble_module.h"
+
 namespace games {
 
 const ModuleRegistry& productModules() {
     // Each game module adds its row here as it is built; until then its chapter loads nothing.
     static const ModuleRegistry registry = [] {
         ModuleRegistry r;
+        r.add("Trobble", trobble::createModule);
         return r;
     }();
     return registry;

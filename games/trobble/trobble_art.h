@@ -15,7 +15,7 @@ namespace trobble {
 //   each drawn for the 1280 x 720 stage at (0, 0). level_0 and level_1 are clips with frame 1 (playable)
 //   and frame 2 (locked); WinScreenUI is held at frame 1. Texts are text fields; ru_txt gets "Rate\rUs!"
 //   (two lines), inst_0 starts with 18 spaces so that the word of inst_hint fits on its line.
-// - Levels "Level0" and "Level1": the labels "event1" to "event5" on five consecutive frames. Every
+// - Levels "Level0" and "Level1": the labels "event1" to "event5" on frames 1 to 5. Every
 //   instance below spans all five frames as one placement (the code arms objects and listens on hint_btn
 //   across frame changes). Draw the level for the stage at (0, 0). The current prank clip is added to
 //   container at (-623, -147); place container so that the clips line up with the scene.

@@ -4,10 +4,15 @@
 #include "games/trobble/main.h"
 #include "games/trobble/prank_tables.h"
 #include "games/trobble/trobble_levels.h"
+#include "kit/utils/library_sound_source.h"
+#include "kit/utils/sound_manager.h"
+#include "runtime/core/scope.h"
 
 namespace trobble {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
+    kit::SoundManager::startModule(runtime::currentScope(),
+                                   std::make_shared<kit::LibrarySoundSource>(library));
     auto main = std::make_shared<Main>(library);
     // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
     std::weak_ptr<Main> weak = main;

@@ -27,6 +27,19 @@ std::vector<std::string> timingProblems(const runtime::Library& lib) {
     std::vector<std::string> problems;
     for (auto name : trobble::soundNames())
         if (!lib.sound(name)) problems.push_back("no sound \"" + std::string(name) + "\"");
+    // The level arms its first object before it goes to "event1", so the labels start on frame 1.
+    for (const char* symbol : {"Level0", "Level1"}) {
+        auto timeline = lib.timeline(symbol);
+        if (!timeline) continue;
+        for (int n = 1; n <= 5; ++n) {
+            std::string label = "event" + std::to_string(n);
+            bool found = false;
+            for (auto& l : timeline->labels) found = found || (l.name == label && l.frame == n);
+            if (!found)
+                problems.push_back(std::string(symbol) + ": \"" + label + "\" is not on frame " +
+                                   std::to_string(n));
+        }
+    }
     for (int level = 0; level < 2; ++level)
         for (int k = 0; k < 5; ++k) {
             const auto& clip = trobble::PRANK_CLIPS[level][k];

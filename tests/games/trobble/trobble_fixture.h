@@ -82,7 +82,6 @@ class TrobbleTest : public ::testing::Test {
         platform::Services services;
         services.analytics = analytics;
         platform::setAppServices(services);
-        mixer = std::make_unique<runtime::Mixer>(runtime::clock());
         stage = std::make_shared<runtime::Stage>();
         stage->setFrameRate(24);
         using namespace games::requests;
@@ -103,7 +102,6 @@ class TrobbleTest : public ::testing::Test {
         unload();
         stage->stop();
         stage.reset();
-        mixer.reset();
         kit::SoundManager_Main::start(nullptr);
         platform::setAppServices({});
         runtime::Tween::clearAll();
@@ -124,7 +122,6 @@ class TrobbleTest : public ::testing::Test {
         auto lib = runtime::Library::fromBytes(placeholder::libraryText(), "Trobble.rlib");
         ASSERT_TRUE(lib.has_value());
         library = std::make_unique<runtime::Library>(*lib);
-        kit::SoundManager::startModule(scope, std::make_shared<kit::LibrarySoundSource>(*library), *mixer);
         document = trobble::createModule(*library);
         main = std::dynamic_pointer_cast<common::FlowMain>(document);
         ASSERT_TRUE(main);
@@ -220,7 +217,6 @@ class TrobbleTest : public ::testing::Test {
     std::unique_ptr<testing::LogCapture> log;
     std::filesystem::path dataDir;
     std::shared_ptr<testing::ScriptedAnalytics> analytics;
-    std::unique_ptr<runtime::Mixer> mixer;
     std::shared_ptr<runtime::Stage> stage;
     std::vector<std::string> requests;
     FakeHost host;
