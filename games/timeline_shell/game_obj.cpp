@@ -1,0 +1,98 @@
+#include "games/timeline_shell/game_obj.h"
+
+#include "platform/local_store.h"
+#include "platform/value.h"
+#include "runtime/core/log.h"
+
+namespace timeline_shell {
+
+std::string GameObj::_qloGameId;
+std::vector<double> GameObj::_levelScore;
+std::vector<double> GameObj::_bestScore;
+std::vector<bool> GameObj::_levelCompleted;
+
+namespace {
+
+void complain(const platform::LocalStore& store, std::string_view key, std::string_view what) {
+    runtime::log("timeline shell: store \"" + store.name() + "\": " + std::string(key) + ": " +
+                 std::string(what));
+}
+
+// An absent key is a store from before the first run; only a present value that is wrong is logged.
+std::vector<double> numbers(const platform::LocalStore& store, std::string_view key,
+                            const std::vector<double>& defaults) {
+    const platform::Value* stored = store.data().find(key);
+    std::vector<double> out = defaults;
+    if (!stored) return out;
+    if (!stored->isArray()) {
+        complain(store, key, "not an array; using the defaults");
+        return out;
+    }
+    bool repaired = stored->size() != defaults.size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const platform::Value& v = (*stored)[i];
+        if (v.isNumber())
+            out[i] = v.asNumber();
+        else
+            repaired = true;
+    }
+    if (repaired)
+        complain(store, key,
+                 "expected " + std::to_string(defaults.size()) + " numbers, found " +
+                     std::to_string(stored->size()) + " entries; kept the valid ones, defaults for the rest");
+    return out;
+}
+
+std::vector<bool> unlocks(const platform::LocalStore& store, std::string_view key,
+                          const std::vector<bool>& defaults) {
+    const platform::Value* stored = store.data().find(key);
+    std::vector<bool> out = defaults;
+    if (!stored) return out;
+    if (!stored->isArray()) {
+        complain(store, key, "not an array; using the defaults");
+        return out;
+    }
+    bool repaired = stored->size() != defaults.size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const platform::Value& v = (*stored)[i];
+        if (v.isBool())
+            out[i] = v.asBool() || defaults[i];
+        else
+            repaired = true;
+    }
+    if (repaired)
+        complain(store, key,
+                 "expected " + std::to_string(defaults.size()) + " Booleans, found " +
+                     std::to_string(stored->size()) + " entries; kept the valid ones, defaults for the rest");
+    return out;
+}
+
+}  // namespace
+
+void GameObj::reset(const ShellConfig& config) {
+    _qloGameId = std::string(config.storeName);
+    _levelScore = config.levelScore;
+    _bestScore = config.bestScore;
+    _levelCompleted = config.levelCompleted;
+}
+
+bool GameObj::takeStored(const platform::LocalStore& store, const ShellConfig& config) {
+    // Read even before the first-run marker: a store that lost only its marker keeps its unlocks.
+    _levelScore = numbers(store, "levelScore", config.levelScore);
+    _bestScore = numbers(store, "bestScore", config.bestScore);
+    _levelCompleted = unlocks(store, "levelCompleted", config.levelCompleted);
+    const platform::Value* viewed = store.data().find("previouslyViewed");
+    return viewed && viewed->isBool() && viewed->asBool();
+}
+
+void GameObj::putInto(platform::LocalStore& store) {
+    platform::Value::Array score(_levelScore.begin(), _levelScore.end());
+    platform::Value::Array best(_bestScore.begin(), _bestScore.end());
+    platform::Value::Array completed;
+    for (bool b : _levelCompleted) completed.emplace_back(b);
+    store.data()["levelScore"] = platform::Value(std::move(score));
+    store.data()["bestScore"] = platform::Value(std::move(best));
+    store.data()["levelCompleted"] = platform::Value(std::move(completed));
+}
+
+}  // namespace timeline_shell
