@@ -75,7 +75,6 @@ TEST(TrobbleArtTest, PlaceholderLibraryMeetsTheTable) {
 
 TEST(TrobbleArtTest, ModuleLibraryMeetsTheTable) {
     auto file = ASSETS / trobble::artTable().file;
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " has not landed yet";
     std::vector<std::string> errors;
     auto lib = runtime::Library::fromBytes(readFile(file), file.filename().string(), &errors);
     ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());

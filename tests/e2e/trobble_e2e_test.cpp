@@ -1,0 +1,167 @@
+// The concert chapter played from the carousel as a person would, on the shipped art.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/common/flow_main.h"
+#include "games/common/flow_screens.h"
+#include "games/common/prank_level.h"
+#include "games/trobble/prank_tables.h"
+#include "hub/assets/achievement/achievement_manager.h"
+#include "hub/package_class.h"
+#include "platform/files.h"
+#include "runtime/core/clock.h"
+#include "testing/harness.h"
+
+namespace {
+
+class TrobbleEndToEndTest : public ::testing::Test {
+  protected:
+    TrobbleEndToEndTest() : _previousRoot(platform::Files::root()) {
+        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
+        hub::AchievementManager::resetForTests();
+        h = std::make_unique<testing::Harness>(
+            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+    }
+    ~TrobbleEndToEndTest() override {
+        h.reset();
+        platform::Files::cancelAll();
+        hub::AchievementManager::resetForTests();
+        platform::Files::setRoot(_previousRoot);
+    }
+
+    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
+    common::FlowMain* module() const {
+        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
+        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
+    }
+    runtime::DisplayObjectContainer* screenArt() const {
+        auto* m = module();
+        auto screen = m ? m->currentScreen() : nullptr;
+        if (!screen || screen->numChildren() == 0) return nullptr;
+        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
+    }
+    template <class T>
+    bool showing() const {
+        return module() && dynamic_cast<T*>(module()->currentScreen().get());
+    }
+    common::PrankLevel* level() const { return dynamic_cast<common::PrankLevel*>(screenArt()); }
+
+    // A finger on the middle of the part of the shown screen; fails when something else is there.
+    void tapPart(std::string_view path) {
+        auto* art = screenArt();
+        ASSERT_NE(art, nullptr);
+        auto* o = art->findByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto b = o->getBounds(nullptr);
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        auto* hit = h->stage().hitTarget(x, y);
+        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
+        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
+            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
+        h->press(x, y);
+        h->release(x, y);
+        h->advance(600);  // a person's pace
+    }
+
+    // The five pranks in hint order: each second tap after the first one's step, each next prank after
+    // the previous animation's end.
+    void playLevel(int index) {
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE("prank " + std::to_string(k));
+            auto* l = level();
+            ASSERT_NE(l, nullptr);
+            ASSERT_EQ(l->eventID, k);
+            const auto& row = trobble::pranksOf(index)[k - 1];
+            h->advance(1000);
+            tapPart(row.firstTap);
+            ASSERT_EQ(l->step(), common::PrankLevel::Step::Primed);
+            tapPart(row.secondTap);
+            ASSERT_EQ(l->step(), common::PrankLevel::Step::Playing);
+            for (int i = 0; i < 20 * 24 && level() == l && l->eventID == k; ++i) h->advance(1000.0 / 24);
+            ASSERT_TRUE(level() != l || l->eventID == k + 1) << "the animation never reached its end";
+        }
+    }
+
+    // Drags the carousel strip until the tile's middle is on the stage, as a finger would, holding still
+    // before letting go so the strip does not glide on.
+    void bringIntoView(std::string_view path) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            auto* tile = h->find(path);
+            ASSERT_NE(tile, nullptr);
+            auto b = tile->getBounds(nullptr);
+            double offset = 640 - (b.x + b.width / 2);
+            if (std::abs(offset) < 300) return;
+            double x = 640, step = offset > 0 ? 20 : -20;
+            h->press(x, 400);
+            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
+                x += step;
+                h->move(x, 400);
+                h->advance(1000.0 / 60);
+            }
+            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
+            h->release(x, 400);
+            h->advance(1000);
+        }
+    }
+
+    std::unique_ptr<testing::Harness> h;
+
+  private:
+    std::filesystem::path _previousRoot;
+};
+
+TEST_F(TrobbleEndToEndTest, TheConcertFromTileSevenToTheHeart) {
+    h->advance(hub::PackageClass::INTRO_DELAY_MS);
+    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
+    h->advance(500);
+    if (h->find("help_snd.start_btn")) {
+        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+    }
+    h->services().gamesService->fireSignIn(true);
+    EXPECT_FALSE(h->find("levelSelect.firstScreen.game_7.heart_mc")->visible());
+
+    bringIntoView("levelSelect.firstScreen.game_7");
+    auto step = h->tap("levelSelect.firstScreen.game_7");
+    ASSERT_TRUE(step) << step.error;
+    h->advance(200);
+    ASSERT_NE(module(), nullptr) << "the module did not load";
+    ASSERT_TRUE(showing<common::StartScreen>());
+
+    tapPart("play_btn");
+    ASSERT_TRUE(showing<common::SelectionScreen>());
+    tapPart("level_0");
+    ASSERT_TRUE(showing<common::InstructionScreen>());
+    tapPart("start_btn");
+    ASSERT_TRUE(showing<common::GameScreen>());
+    playLevel(0);
+    ASSERT_TRUE(showing<common::WinScreen>());
+
+    tapPart("next_btn");
+    ASSERT_TRUE(showing<common::GameScreen>());
+    playLevel(1);
+    ASSERT_TRUE(showing<common::WinScreen>());
+    const auto* ach8 = hub::AchievementManager::entryByName("ACH_8");
+    ASSERT_NE(ach8, nullptr);
+    EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach8->android}));
+
+    auto* art = screenArt();
+    auto* next = art->findByPath("next_btn");
+    auto b = next->getBounds(nullptr);
+    h->press(b.x + b.width / 2, b.y + b.height / 2);
+    h->release(b.x + b.width / 2, b.y + b.height / 2);
+    h->advance(1000);
+    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
+    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
+    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_7.heart_mc")->visible());
+
+    std::vector<std::string> trb;
+    for (auto& n : h->services().analytics->eventNames())
+        if (n.rfind("TRB", 0) == 0) trb.push_back(n);
+    EXPECT_EQ(trb, (std::vector<std::string>{"TRB - Start Game", "TRB - Start (1)", "TRB - Win (1)",
+                                             "TRB - Start (2)", "TRB - Win (2)", "TRB - Home Popup - YES"}));
+}
+
+}  // namespace
