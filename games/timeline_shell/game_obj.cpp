@@ -14,7 +14,8 @@ std::vector<bool> GameObj::_levelCompleted;
 namespace {
 
 void complain(const platform::LocalStore& store, std::string_view key, std::string_view what) {
-    runtime::log("timeline shell: store \"" + store.name() + "\": " + std::string(key) + ": " +
+    std::string file = store.isPersistent() ? store.path().string() : "(in memory)";
+    runtime::log("timeline shell: store \"" + store.name() + "\": " + file + ": " + std::string(key) + ": " +
                  std::string(what));
 }
 

@@ -27,7 +27,7 @@ void QLOLevelSelect::start() {
         std::string name = "level_" + std::to_string(i + 1);
         auto* button = getChild<runtime::MovieClip>(name);
         if (!button) {
-            runtime::log("timeline shell: " + GameObj::_qloGameId + ": " + SYMBOL.data() + " " + name +
+            runtime::log("timeline shell: " + GameObj::_qloGameId + ": " + std::string(SYMBOL) + " " + name +
                          ": no level button; skipped");
             continue;
         }
