@@ -1,5 +1,7 @@
 #include "games/timeline_shell/game_obj.h"
 
+#include <optional>
+
 #include "platform/local_store.h"
 #include "platform/value.h"
 #include "runtime/core/log.h"
@@ -19,11 +21,13 @@ void complain(const platform::LocalStore& store, std::string_view key, std::stri
                  std::string(what));
 }
 
-// An absent key is a store from before the first run; only a present value that is wrong is logged.
-std::vector<double> numbers(const platform::LocalStore& store, std::string_view key,
-                            const std::vector<double>& defaults) {
+// An absent key is a store from before the first run; only a present value that is wrong is logged. read
+// gives the entry to keep, or nothing for an entry of the wrong type.
+template <class T, class Read>
+std::vector<T> validated(const platform::LocalStore& store, std::string_view key,
+                         const std::vector<T>& defaults, std::string_view entries, Read read) {
     const platform::Value* stored = store.data().find(key);
-    std::vector<double> out = defaults;
+    std::vector<T> out = defaults;
     if (!stored) return out;
     if (!stored->isArray()) {
         complain(store, key, "not an array; using the defaults");
@@ -31,41 +35,26 @@ std::vector<double> numbers(const platform::LocalStore& store, std::string_view 
     }
     bool repaired = stored->size() != defaults.size();
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const platform::Value& v = (*stored)[i];
-        if (v.isNumber())
-            out[i] = v.asNumber();
+        std::optional<T> kept = read((*stored)[i], defaults[i]);
+        if (kept)
+            out[i] = *kept;
         else
             repaired = true;
     }
     if (repaired)
         complain(store, key,
-                 "expected " + std::to_string(defaults.size()) + " numbers, found " +
+                 "expected " + std::to_string(defaults.size()) + " " + std::string(entries) + ", found " +
                      std::to_string(stored->size()) + " entries; kept the valid ones, defaults for the rest");
     return out;
 }
 
-std::vector<bool> unlocks(const platform::LocalStore& store, std::string_view key,
-                          const std::vector<bool>& defaults) {
-    const platform::Value* stored = store.data().find(key);
-    std::vector<bool> out = defaults;
-    if (!stored) return out;
-    if (!stored->isArray()) {
-        complain(store, key, "not an array; using the defaults");
-        return out;
-    }
-    bool repaired = stored->size() != defaults.size();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const platform::Value& v = (*stored)[i];
-        if (v.isBool())
-            out[i] = v.asBool() || defaults[i];
-        else
-            repaired = true;
-    }
-    if (repaired)
-        complain(store, key,
-                 "expected " + std::to_string(defaults.size()) + " Booleans, found " +
-                     std::to_string(stored->size()) + " entries; kept the valid ones, defaults for the rest");
-    return out;
+std::optional<double> number(const platform::Value& v, double) {
+    return v.isNumber() ? std::optional<double>(v.asNumber()) : std::nullopt;
+}
+
+// A level unlocked by default stays unlocked: a stored false there would lock the player out.
+std::optional<bool> unlock(const platform::Value& v, bool byDefault) {
+    return v.isBool() ? std::optional<bool>(v.asBool() || byDefault) : std::nullopt;
 }
 
 }  // namespace
@@ -79,9 +68,9 @@ void GameObj::reset(const ShellConfig& config) {
 
 bool GameObj::takeStored(const platform::LocalStore& store, const ShellConfig& config) {
     // Read even before the first-run marker: a store that lost only its marker keeps its unlocks.
-    _levelScore = numbers(store, "levelScore", config.levelScore);
-    _bestScore = numbers(store, "bestScore", config.bestScore);
-    _levelCompleted = unlocks(store, "levelCompleted", config.levelCompleted);
+    _levelScore = validated(store, "levelScore", config.levelScore, "numbers", number);
+    _bestScore = validated(store, "bestScore", config.bestScore, "numbers", number);
+    _levelCompleted = validated(store, "levelCompleted", config.levelCompleted, "Booleans", unlock);
     const platform::Value* viewed = store.data().find("previouslyViewed");
     return viewed && viewed->isBool() && viewed->asBool();
 }

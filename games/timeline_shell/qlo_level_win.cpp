@@ -16,12 +16,9 @@ QLOLevelWin::QLOLevelWin(const ShellConfig& config) : ShellOverlay(config) {
 
 void QLOLevelWin::init(double score, int level) {
     (void)score;
-    using namespace games::requests;
     const ShellConfig& c = config();
     _level = level;
-    playMusic();
-    setText("go_txt", DocumentClass::levelText('D'));
-    setText("rateus_btn.ru_txt", DocumentClass::levelText('E'));
+    openEndScreen('D');
 
     auto* doc = document();
     if (c.unlocksNextLevel) {
@@ -38,49 +35,23 @@ void QLOLevelWin::init(double score, int level) {
         if (doc) doc->flushStore();
     }
 
-    auto tap = runtime::listen(this, &QLOLevelWin::onButton);
-    wire(c.playAgainButton, tap);
-    if (c.hasLevelSelect) wire("select_btn", tap);
-    wire("next_btn", tap);
-    wire("moregames_btn", tap);
-    wire("rateus_btn", tap);
-    wire("ach_btn", tap);
-
+    wireEndScreenButtons(runtime::listen(this, &QLOLevelWin::onButton), true);
     bool achieved = c.isLastLevel(level);
     if (achieved && c.achievementBeforeRequests && doc) doc->unlockAchievement(c.achievement);
-    request(CHECKINTERSTITIAL);
-    request(SHOWYOYO);
-    request(SHOWBANNER);
+    sendOpeningRequests();
     if (achieved && !c.achievementBeforeRequests && doc) doc->unlockAchievement(c.achievement);
-
     logEndScreen("Win", level);
 }
 
 void QLOLevelWin::onButton(runtime::TouchEvent& event) {
     using namespace games::requests;
     std::string_view name = buttonName(event);
-    const ShellConfig& c = config();
-    if (name == c.playAgainButton) {
-        if (c.hasLevelSelect) DocumentClass::cameFrom = "End Screen";
-        request(HIDEYOYO);
-        // Last: the document takes this overlay away.
-        if (auto* doc = document()) doc->qloGameOver(false);
-    } else if (name == "next_btn") {
-        // The hub unloads the whole module on "HOME"; nothing may follow it.
-        if (c.isLastLevel(_level)) return request(HOME);
-        if (c.hasLevelSelect) DocumentClass::cameFrom = "End Screen";
-        request(HIDEYOYO);
-        if (auto* doc = document()) doc->qloSkipLevel();
-    } else if (name == "select_btn") {
-        request(HIDEYOYO);
-        if (auto* doc = document()) doc->qloLevelSelect();
-    } else if (name == "moregames_btn") {
-        request(SHOWMOREGAMES);
-    } else if (name == "rateus_btn") {
-        request(RATEUS);
-    } else if (name == "ach_btn") {
-        request(ACHIEVEMENTS);
-    }
+    if (name != "next_btn") return onEndScreenButton(name, false);
+    // The hub unloads the whole module on "HOME"; nothing may follow it.
+    if (config().isLastLevel(_level)) return request(HOME);
+    if (config().hasLevelSelect) DocumentClass::cameFrom = "End Screen";
+    request(HIDEYOYO);
+    if (auto* doc = document()) doc->qloSkipLevel();
 }
 
 }  // namespace timeline_shell

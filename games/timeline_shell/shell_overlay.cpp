@@ -1,5 +1,6 @@
 #include "games/timeline_shell/shell_overlay.h"
 
+#include "games/module/game_module.h"
 #include "games/timeline_shell/document_class.h"
 #include "games/timeline_shell/game_obj.h"
 #include "kit/utils/sound_manager.h"
@@ -25,6 +26,45 @@ void ShellOverlay::playMusic() const {
     auto& sounds = kit::SoundManager::callBack();
     sounds.removeAllSounds();
     sounds.playSound(config().overlayMusic, true);
+}
+
+void ShellOverlay::openEndScreen(char titleLetter) const {
+    playMusic();
+    setText("go_txt", DocumentClass::levelText(titleLetter));
+    setText("rateus_btn.ru_txt", DocumentClass::levelText('E'));
+}
+
+void ShellOverlay::wireEndScreenButtons(const runtime::Listener& tap, bool withNext) const {
+    wire(config().playAgainButton, tap);
+    if (config().hasLevelSelect) wire("select_btn", tap);
+    if (withNext) wire("next_btn", tap);
+    for (const char* name : {"moregames_btn", "rateus_btn", "ach_btn"}) wire(name, tap);
+}
+
+void ShellOverlay::sendOpeningRequests() const {
+    using namespace games::requests;
+    request(CHECKINTERSTITIAL);
+    request(SHOWYOYO);
+    request(SHOWBANNER);
+}
+
+void ShellOverlay::onEndScreenButton(std::string_view name, bool resetStatus) const {
+    using namespace games::requests;
+    if (name == config().playAgainButton) {
+        if (config().hasLevelSelect) DocumentClass::cameFrom = "End Screen";
+        request(HIDEYOYO);
+        // Last: the document takes this overlay away.
+        if (auto* doc = document()) doc->qloGameOver(resetStatus);
+    } else if (name == "select_btn") {
+        request(HIDEYOYO);
+        if (auto* doc = document()) doc->qloLevelSelect();
+    } else if (name == "moregames_btn") {
+        request(SHOWMOREGAMES);
+    } else if (name == "rateus_btn") {
+        request(RATEUS);
+    } else if (name == "ach_btn") {
+        request(ACHIEVEMENTS);
+    }
 }
 
 void ShellOverlay::setText(std::string_view path, std::string_view text) const {

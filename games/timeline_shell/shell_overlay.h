@@ -22,6 +22,15 @@ class ShellOverlay : public runtime::MovieClip {
 
     // Stops all sounds, then loops the overlay music.
     void playMusic() const;
+    // The first steps of opening the lose and level-complete overlays: the music, go_txt (level text
+    // titleLetter) and the rate label.
+    void openEndScreen(char titleLetter) const;
+    // The buttons both end screens have, and next_btn when asked, all to tap.
+    void wireEndScreenButtons(const runtime::Listener& tap, bool withNext) const;
+    // "CHECKINTERSTITIAL", "SHOWYOYO", "SHOWBANNER", in this order.
+    void sendOpeningRequests() const;
+    // What the buttons both end screens have do; resetStatus goes to the document's play again.
+    void onEndScreenButton(std::string_view name, bool resetStatus) const;
     // Sets the text field at path; logs a missing one.
     void setText(std::string_view path, std::string_view text) const;
     // Subscribes handler to taps on the button at path; logs a missing one. Returns it.
