@@ -3,6 +3,7 @@
 #include "games/common/flow_screens.h"
 #include "games/common/prank_clip.h"
 #include "games/trobble/prank_tables.h"
+#include "runtime/render/renderer.h"
 #include "trobble_fixture.h"
 
 namespace {
@@ -296,6 +297,28 @@ TEST_F(TrobbleLevelTest, APrankThatEndsWhileThePanelSlidesInLeavesItOpenUntilThe
     playPrank(3);
     seconds(0.5);
     EXPECT_EQ(panel()->x(), 300);
+}
+
+// The colour is the behaviour here, so read it off the drawn text: the "+" in the hint's pink, the
+// letters in the field's own colour.
+TEST_F(TrobbleLevelTest, TheOpenHintDrawsItsPlusInPink) {
+    startLevel(0);
+    tap("hint_btn.mc");
+    seconds(0.5);
+    auto* field = dynamic_cast<runtime::TextField*>(part("hint_btn.panel.hint_txt"));
+    ASSERT_EQ(field->text(), "Rope + Carpet");
+    runtime::Renderer renderer;
+    renderer.render(*field);
+    auto b = field->getBounds(nullptr);
+    std::uint32_t letters = 0xFF000000 | field->defaultTextFormat().color;
+    int pink = 0, plain = 0;
+    for (int y = static_cast<int>(b.y); y < b.y + b.height; ++y)
+        for (int x = static_cast<int>(b.x); x < b.x + b.width; ++x) {
+            pink += renderer.pixel(x, y) == 0xFFFF0167;
+            plain += renderer.pixel(x, y) == letters;
+        }
+    EXPECT_GT(pink, 0);
+    EXPECT_GT(plain, pink) << "only the + is pink";
 }
 
 TEST_F(TrobbleLevelTest, Level2MovesThePanelToFrame10AtTheEndOfPrank4) {
