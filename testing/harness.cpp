@@ -183,6 +183,31 @@ StepResult Harness::tap(std::string_view path) {
     return {};
 }
 
+StepResult Harness::answerAlert(std::string_view label) {
+    auto& alert = *_scripted.nativeAlert;
+    if (!alert.isOpen()) return StepResult::fail("alert: no alert is open");
+    if (!alert.press(label)) {
+        std::string labels;
+        for (const auto& l : alert.buttonLabels()) labels += (labels.empty() ? "\"" : ", \"") + l + "\"";
+        return StepResult::fail("alert: no button \"" + std::string(label) + "\"; the alert has " + labels);
+    }
+    runtime::clock().runDue();
+    return {};
+}
+
+StepResult Harness::choose(std::string_view path, int index) {
+    std::string name(path);
+    auto* box = dynamic_cast<ScriptedChoiceBox*>(find(path));
+    if (!box) return StepResult::fail("choose: no choice box at \"" + name + "\"");
+    if (!shownOnStage(*box))
+        return StepResult::fail("choose: \"" + name + "\" is hidden or not on the stage");
+    auto keep = box->self();
+    if (!box->choose(index))
+        return StepResult::fail("choose: \"" + name + "\" has " + std::to_string(box->items().size()) +
+                                " items, no item " + std::to_string(index));
+    return {};
+}
+
 bool Harness::back() {
     bool onStage = _stage->keyDown(runtime::Keyboard::BACK);
     _stage->keyUp(runtime::Keyboard::BACK);

@@ -76,6 +76,11 @@ class Harness {
     void press(double x, double y) { _stage->press(x, y); }
     void release(double x, double y) { _stage->release(x, y); }
     void move(double x, double y) { _stage->move(x, y); }
+    // Presses the button of the open native alert with this label, as the player would, and runs what it
+    // does; fails when no alert is open or none of its buttons has the label.
+    StepResult answerAlert(std::string_view label);
+    // Chooses item `index` of the shown choice box at the path, as the player would.
+    StepResult choose(std::string_view path, int index);
     // The back key, to the stage and the application. When no listener prevents its default, the app
     // exits, as on the phone; returns whether that happened.
     bool back();

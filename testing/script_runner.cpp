@@ -69,10 +69,12 @@ StepResult runStep(Harness& h, std::string_view line, const std::function<void(s
         if (args.empty()) return StepResult::fail("tap: needs an instance path");
         return h.tap(args);
     }
-    if (step == "press" || step == "release") {
+    if (step == "press" || step == "move" || step == "release") {
         double x = 0, y = 0;
         if (auto r = parsePoint(step, args, x, y); !r) return r;
-        step == "press" ? h.press(x, y) : h.release(x, y);
+        if (step == "press") h.press(x, y);
+        if (step == "move") h.move(x, y);
+        if (step == "release") h.release(x, y);
         return {};
     }
     if (step == "wait") {
@@ -97,6 +99,23 @@ StepResult runStep(Harness& h, std::string_view line, const std::function<void(s
         if (step == "deactivate") h.deactivate();
         if (step == "dump-tree") out(h.dumpTree());
         return {};
+    }
+    if (step == "alert") {
+        if (args.empty()) return StepResult::fail("alert: needs a button label");
+        return h.answerAlert(args);
+    }
+    if (step == "choose") {
+        std::string_view rest;
+        std::string_view path = firstWord(args, rest);
+        double index = -1;
+        if (path.empty() || !parseNumber(rest, index) || index != std::floor(index))
+            return StepResult::fail("choose: expected an instance path and an item number, got \"" +
+                                    std::string(args) + "\"");
+        return h.choose(path, static_cast<int>(index));
+    }
+    if (step == "settle") {
+        if (auto r = needNoArgs(step, args); !r) return r;
+        return h.settleNetwork();
     }
     if (step == "network") {
         if (args != "on" && args != "off")

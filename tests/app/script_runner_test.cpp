@@ -68,6 +68,11 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLineWithItsNumber) {
         {"type hello\n", 1, "no input text field has the focus"},
         {"dump-store ../etc\n", 1, "not a store name"},
         {"tap\n", 1, "needs an instance path"},
+        {"move 10\n", 1, "expected two numbers"},
+        {"alert Yes\n", 1, "no alert is open"},
+        {"choose menu.play_btn 0\n", 1, "no choice box at \"menu.play_btn\""},
+        {"choose menu.play_btn\n", 1, "expected an instance path and an item number"},
+        {"settle now\n", 1, "takes nothing"},
     };
     for (const auto& c : cases) {
         testing::ScriptResult r = run(c.script);
@@ -123,6 +128,45 @@ TEST_F(ScriptRunnerTest, PlaysStepsInOrderOnTheVirtualClock) {
     EXPECT_NE(printed.find("      play_btn [Sprite] at 100,100\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("hidden_btn [Sprite] at 700,100 hidden"), std::string::npos) << printed;
     EXPECT_NE(printed.find("title_txt [TextField] at 0,0 text=\"TAP TO CONTINUE...\""), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, DragsAnswersAlertsAndChoosesAsThePlayerWould) {
+    std::vector<double> moves;
+    harness().stage().addEventListener(runtime::TouchEvent::TOUCH_MOVE,
+                                       runtime::Listener([&](runtime::Event& e) {
+                                           moves.push_back(static_cast<runtime::TouchEvent&>(e).stageX);
+                                       }));
+    std::vector<std::string> answers;
+    harness().services().nativeAlert->show(
+        "", "Leave?", {{"Yes", [&] { answers.push_back("Yes"); }}, {"No", [&] { answers.push_back("No"); }}});
+    auto box = std::make_shared<testing::ScriptedChoiceBox>();
+    box->setName("gender_box");
+    box->setItems({"Girl", "Boy"});
+    scene.menu->addChild(box);
+    int changes = 0;
+    box->addEventListener(runtime::Event::CHANGE, runtime::Listener([&](runtime::Event&) { ++changes; }));
+
+    testing::ScriptResult r =
+        run("press 150 130\nmove 120 130\nframes 1\nmove 90 130\nrelease 90 130\n"
+            "alert Maybe\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("no button \"Maybe\"; the alert has \"Yes\", \"No\""), std::string::npos)
+        << r.error;
+    EXPECT_EQ(moves, (std::vector<double>{120, 90}));
+
+    r = run("alert No\nchoose menu.gender_box 1\nchoose menu.gender_box 2\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_NE(r.error.find("has 2 items, no item 2"), std::string::npos) << r.error;
+    EXPECT_EQ(answers, std::vector<std::string>{"No"}) << "the answer runs within its step";
+    EXPECT_FALSE(harness().services().nativeAlert->isOpen());
+    EXPECT_EQ(box->selectedIndex(), 1);
+    EXPECT_EQ(changes, 1);
+
+    box->setVisible(false);
+    r = run("choose menu.gender_box 0\n");
+    EXPECT_NE(r.error.find("is hidden"), std::string::npos) << r.error;
+    EXPECT_TRUE(run("settle\n").ok);
 }
 
 TEST_F(ScriptRunnerTest, EndsAfterTheStepOnWhichTheAppExits) {
