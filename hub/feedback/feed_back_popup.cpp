@@ -71,6 +71,7 @@ std::shared_ptr<FeedBackPopup> FeedBackPopup::open(const runtime::Library& libra
         return nullptr;
     }
     // Everything is set up when the form reaches the stage, so the texts and services go in first.
+    form->setName(std::string(SYMBOL));
     form->_def = std::move(def);
     hub.addChild(form);
     return form;

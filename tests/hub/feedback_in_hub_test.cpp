@@ -47,6 +47,7 @@ TEST_F(FeedbackInHubTest, BackKeyClosesOnlyTheFormThenLeavesTheCarousel) {
     openForm();
     EXPECT_TRUE(hub->isFeedbackFormOpen());
     EXPECT_EQ(hub->getChildAt(hub->numChildren() - 1), form());  // on top of the hub
+    EXPECT_EQ(hub->getChildByName("FeedBackPopup"), form());     // named, so scripts can reach it
     EXPECT_TRUE(analyticsHas("Open Feedback"));
     EXPECT_FALSE(tap("feedback_btn"));  // the form covers the carousel
 
