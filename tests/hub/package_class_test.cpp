@@ -420,6 +420,24 @@ TEST_F(PackageClassTest, OnlineRequestsOpenTheirPagesAndStopThere) {
     EXPECT_TRUE(analyticsHas("Rate us"));
 }
 
+TEST_F(PackageClassTest, AchievementsRequestOpensTheViewAfterSigningIn) {
+    bootToCarousel();
+    doubles.gamesService->fireInitialised();
+    doubles.gamesService->fireSignIn(false);  // the start-up's own sign-in fails
+    const auto signInsBefore = doubles.gamesService->log.count("signIn");
+
+    stage->dispatchEvent(games::requests::ACHIEVEMENTS);
+    EXPECT_EQ(doubles.gamesService->log.count("signIn"), signInsBefore + 1);
+    EXPECT_EQ(doubles.gamesService->log.count("showAchievements"), 0u);
+    EXPECT_TRUE(analyticsHas("Achievements"));
+    doubles.gamesService->fireSignIn(true);
+    EXPECT_EQ(doubles.gamesService->log.count("showAchievements"), 1u);
+
+    stage->dispatchEvent(games::requests::ACHIEVEMENTS);  // signed in: straight to the view
+    EXPECT_EQ(doubles.gamesService->log.count("showAchievements"), 2u);
+    EXPECT_FALSE(doubles.nativeAlert->isOpen());
+}
+
 TEST_F(PackageClassTest, BannerRequestsShowAndHideTheOneBanner) {
     bootToCarousel();
     const struct {
