@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_native_alert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/desktop/desktop_ui_internal.h"
@@ -42,22 +43,24 @@ void DesktopNativeAlert::open(Pending alert) {
     panel->setName("panel");
     double y = GAP;
     std::vector<std::shared_ptr<runtime::DisplayObject>> parts;
+    // Both texts wrap and take the height their lines need, so a long one is read whole.
+    auto addText = [&](const std::string& text, const char* name, const LabelDef& def) {
+        auto field = makeLabel(text, def);
+        field->setName(name);
+        field->setBoxSize(def.width, std::max(def.height, std::ceil(field->textHeight())));
+        field->setX(GAP);
+        field->setY(y);
+        parts.push_back(field);
+        y += field->localBounds().height;
+    };
     if (!alert.first.empty()) {
-        auto title =
-            makeLabel(alert.first, {.width = PANEL_WIDTH - 2 * GAP, .height = 36, .size = 26, .bold = true});
-        title->setName("title");
-        title->setX(GAP);
-        title->setY(y);
-        parts.push_back(title);
-        y += 44;
+        addText(alert.first, "title",
+                {.width = PANEL_WIDTH - 2 * GAP, .height = 36, .size = 26, .bold = true, .wrap = true});
+        y += 8;
     }
-    auto message =
-        makeLabel(alert.second, {.width = PANEL_WIDTH - 2 * GAP, .height = 90, .size = 22, .wrap = true});
-    message->setName("message");
-    message->setX(GAP);
-    message->setY(y);
-    parts.push_back(message);
-    y += 90 + GAP;
+    addText(alert.second, "message",
+            {.width = PANEL_WIDTH - 2 * GAP, .height = 90, .size = 22, .wrap = true});
+    y += GAP;
 
     double count = static_cast<double>(std::max<std::size_t>(_buttons.size(), 1));
     double rowWidth = count * BUTTON_WIDTH + (count - 1) * GAP;

@@ -54,6 +54,28 @@ TEST_F(DesktopNativeAlertTest, PressAndReleaseOnDifferentButtonsAnswersNothing) 
     EXPECT_TRUE(answers.empty());
 }
 
+// Texts of any length are read whole: they wrap inside the panel and nothing lies over the next part.
+TEST_F(DesktopNativeAlertTest, LongTextsWrapInsideThePanelAndStackWithoutOverlap) {
+    alert->show("Please check your internet connection and try again", "Cannot Access Internet",
+                {{"Ok", nullptr}});
+    auto* panel = overlay->findByPath("nativeAlert.panel");
+    auto* title = dynamic_cast<runtime::TextField*>(overlay->findByPath("nativeAlert.panel.title"));
+    auto* message = dynamic_cast<runtime::TextField*>(overlay->findByPath("nativeAlert.panel.message"));
+    ASSERT_TRUE(panel && title && message);
+    const runtime::Rect box = panel->getBounds(panel);
+    for (auto* text : {title, message}) {
+        SCOPED_TRACE(text->text());
+        const runtime::Rect r = text->getBounds(panel);
+        EXPECT_LE(text->textWidth(), r.width);
+        EXPECT_LE(text->textHeight(), r.height);
+        EXPECT_GE(r.x, box.x);
+        EXPECT_LE(r.x + r.width, box.x + box.width);
+    }
+    EXPECT_GT(title->numLines(), 1);
+    EXPECT_GE(message->y(), title->y() + title->getBounds(panel).height);
+    EXPECT_GE(button(0)->y(), message->y() + message->getBounds(panel).height);
+}
+
 TEST_F(DesktopNativeAlertTest, AlertsShownTogetherComeOneAfterAnother) {
     alert->show("", "first", yesNo());
     alert->show("", "second", {{"Ok", [this] { answers.push_back("Ok"); }}});
