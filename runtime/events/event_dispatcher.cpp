@@ -1,5 +1,6 @@
 #include "runtime/events/event_dispatcher.h"
 
+#include <array>
 #include <exception>
 
 #include "runtime/core/log.h"
@@ -48,25 +49,28 @@ void endListenerScope(ScopeId scope) {
 
 EventDispatcher::~EventDispatcher() {
     for (auto& [type, list] : _listeners)
-        for (auto& reg : list) reg->removed = true;
+        for (auto& reg : *list) reg->removed = true;
 }
 
-EventDispatcher::List* EventDispatcher::find(std::string_view type) {
+EventDispatcher::List* EventDispatcher::mutableList(std::string_view type, bool create) {
     auto it = _listeners.find(type);
-    return it == _listeners.end() ? nullptr : &it->second;
+    if (it == _listeners.end()) {
+        if (!create) return nullptr;
+        it = _listeners.emplace(std::string(type), std::make_shared<List>()).first;
+    }
+    if (it->second.use_count() > 1) it->second = std::make_shared<List>(*it->second);
+    return it->second.get();
 }
 
 const EventDispatcher::List* EventDispatcher::find(std::string_view type) const {
     auto it = _listeners.find(type);
-    return it == _listeners.end() ? nullptr : &it->second;
+    return it == _listeners.end() ? nullptr : it->second.get();
 }
 
 void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture,
                                        int priority) {
     if (!listener) return;
-    auto it = _listeners.find(type);
-    if (it == _listeners.end()) it = _listeners.emplace(std::string(type), List{}).first;
-    List& list = it->second;
+    List& list = *mutableList(type, true);
     std::erase_if(list, [](const auto& r) { return r->removed; });
     for (auto& reg : list)
         if (reg->useCapture == useCapture && reg->listener == listener) return;
@@ -83,7 +87,7 @@ void EventDispatcher::addEventListener(std::string_view type, Listener listener,
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture) {
-    List* list = find(type);
+    List* list = mutableList(type, false);
     if (!list) return;
     for (auto it = list->begin(); it != list->end(); ++it) {
         if (!(*it)->removed && (*it)->useCapture == useCapture && (*it)->listener == listener) {
@@ -110,13 +114,13 @@ bool EventDispatcher::willTrigger(std::string_view type) const {
 }
 
 void EventDispatcher::invoke(Event& event, EventPhase phase) {
-    List* list = find(event.type());
-    if (!list || list->empty()) return;
-    List snapshot = *list;
+    auto found = _listeners.find(event.type());
+    if (found == _listeners.end() || found->second->empty()) return;
+    std::shared_ptr<const List> snapshot = found->second;  // changes during the walk copy the list
     bool capture = phase == EventPhase::Capturing;
     event._phase = phase;
     event._currentTarget = this;
-    for (auto& reg : snapshot) {
+    for (auto& reg : *snapshot) {
         if (reg->removed || reg->useCapture != capture) continue;
         ScopeGuard scope(reg->scope);  // work a module's listener starts belongs to that module
         try {
@@ -131,18 +135,30 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
 
 bool EventDispatcher::dispatchEvent(Event& event) {
     auto keepSelf = weak_from_this().lock();  // a handler may remove this object from its parent
-    std::vector<std::shared_ptr<EventDispatcher>> path;
+    // The ancestors, held for the dispatch; on the stack for the usual depths, so a frame's events allocate
+    // nothing.
+    constexpr int INLINE_DEPTH = 32;
+    std::array<std::shared_ptr<EventDispatcher>, INLINE_DEPTH> near;
+    std::vector<std::shared_ptr<EventDispatcher>> far;
+    int depth = 0;
     for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
-        if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
+        auto held = p->weak_from_this().lock();
+        if (!held) continue;
+        if (depth < INLINE_DEPTH)
+            near[depth] = std::move(held);
+        else
+            far.push_back(std::move(held));
+        ++depth;
     }
+    auto ancestor = [&](int i) -> EventDispatcher& {
+        return i < INLINE_DEPTH ? *near[i] : *far[i - INLINE_DEPTH];
+    };
     event._target = this;
     event._stopped = event._stoppedNow = false;
-    for (auto it = path.rbegin(); it != path.rend() && !event._stopped; ++it)
-        (*it)->invoke(event, EventPhase::Capturing);
+    for (int i = depth - 1; i >= 0 && !event._stopped; --i) ancestor(i).invoke(event, EventPhase::Capturing);
     if (!event._stopped) invoke(event, EventPhase::AtTarget);
     if (event.bubbles())
-        for (auto it = path.begin(); it != path.end() && !event._stopped; ++it)
-            (*it)->invoke(event, EventPhase::Bubbling);
+        for (int i = 0; i < depth && !event._stopped; ++i) ancestor(i).invoke(event, EventPhase::Bubbling);
     event._phase = EventPhase::None;
     event._currentTarget = nullptr;
     return !event.isDefaultPrevented();

@@ -51,10 +51,11 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher>, pu
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     void invoke(Event& event, EventPhase phase);
-    List* find(std::string_view type);
+    // A list about to change; copied first when a dispatch is walking it, so dispatching never copies.
+    List* mutableList(std::string_view type, bool create);
     const List* find(std::string_view type) const;
 
-    std::unordered_map<std::string, List, Hash, std::equal_to<>> _listeners;
+    std::unordered_map<std::string, std::shared_ptr<List>, Hash, std::equal_to<>> _listeners;
 };
 
 }  // namespace runtime
