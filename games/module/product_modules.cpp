@@ -1,5 +1,6 @@
 #include "games/module/module_registry.h"
 
+#include "games/plimbo/plimbo_module.h"
 #include "games/trobble/trobble_module.h"
 
 namespace games {
@@ -9,6 +10,7 @@ const ModuleRegistry& productModules() {
     static const ModuleRegistry registry = [] {
         ModuleRegistry r;
         r.add("Trobble", trobble::createModule);
+        r.add("Plimbo", plimbo::createModule);
         return r;
     }();
     return registry;

@@ -1,0 +1,57 @@
+#include "games/plimbo/plimbo_art.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "games/module/module_registry.h"
+#include "games/plimbo/prank_tables.h"
+#include "runtime/library/library.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the instance walk cannot tell: the sounds are there, and each prank clip runs long enough for its
+// frame scripts, with its second part after its second stop and stops left to the code.
+std::vector<std::string> timingProblems(const runtime::Library& lib) {
+    std::vector<std::string> problems;
+    for (auto name : plimbo::soundNames())
+        if (!lib.sound(name)) problems.push_back("no sound \"" + std::string(name) + "\"");
+    for (auto& clip : plimbo::PRANK_CLIPS) {
+        auto timeline = lib.timeline(clip.name);
+        if (!timeline) continue;  // reported by the checker
+        std::string name(clip.name);
+        if (timeline->totalFrames < clip.lastFrame)
+            problems.push_back(name + ": " + std::to_string(timeline->totalFrames) + " frames, ends at " +
+                               std::to_string(clip.lastFrame));
+        for (auto& l : timeline->labels)
+            if (l.name == plimbo::NEXT && (l.frame <= clip.stops[1] || l.frame >= clip.lastFrame))
+                problems.push_back(name + ": NEXT on frame " + std::to_string(l.frame));
+        if (!timeline->stops.empty()) problems.push_back(name + ": stops in its data; the code stops it");
+    }
+    return problems;
+}
+
+TEST(PlimboArtTest, ModuleLibraryMeetsTheTable) {
+    auto table = plimbo::artTable();
+    auto file = std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets" / table.file;
+    std::vector<std::string> errors;
+    auto lib = runtime::Library::fromBytes(readFile(file), table.file, &errors);
+    ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
+    for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
+    for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
+}
+
+TEST(PlimboArtTest, TheHubCanLoadTheModule) {
+    EXPECT_NE(games::productModules().find("Plimbo"), nullptr);
+}
+
+}  // namespace
