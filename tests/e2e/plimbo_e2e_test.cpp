@@ -122,7 +122,9 @@ class PlimboEndToEndTest : public ::testing::Test {
         h->advance(hub::PackageClass::INTRO_DELAY_MS);
         ASSERT_TRUE(h->tap("tap_click")) << "intro page";
         h->advance(500);
-        if (h->find("help_snd.start_btn")) ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+        if (h->find("help_snd.start_btn")) {
+            ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+        }
         h->services().gamesService->fireSignIn(true);
         bringIntoView("levelSelect.firstScreen.game_9");
         auto* heart = h->find("levelSelect.firstScreen.game_9.heart_mc");
