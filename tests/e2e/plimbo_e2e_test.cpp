@@ -173,6 +173,7 @@ TEST_F(PlimboEndToEndTest, TheBeachPartyFromTileNineToTheHeart) {
 
     tapIn(win, "next_btn");
     h->advance(1000);
+    EXPECT_EQ(h->stageRequests().back(), "HOME");
     EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
     EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
     auto* heart = h->find("levelSelect.firstScreen.game_9.heart_mc");
