@@ -92,7 +92,6 @@ class PlimboFixture : public ::testing::Test {
     static constexpr const char* REQUESTS[] = {
         games::requests::SHOWBANNER, games::requests::SHOWMINIBANNER, games::requests::CHECKINTERSTITIAL,
         games::requests::SHOWYOYO,   games::requests::HIDEYOYO,       games::requests::HOME};
-    static constexpr double FRAME_MS = 1000.0 / 24;
 
     PlimboFixture() {
         runtime::clock().reset();
@@ -215,7 +214,6 @@ class PlimboFixture : public ::testing::Test {
             frames(1);
     }
 
-    DocumentClass* overlayParent() const { return document.get(); }
     template <class T>
     T* overlay() const {
         for (auto& child : document->children())
