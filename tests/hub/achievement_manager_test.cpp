@@ -13,12 +13,15 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
 #include "runtime/core/scope.h"
+#include "tests/hub/achievement_fixture.h"
 #include "tests/platform/platform_test_support.h"
 
 namespace {
 
 using hub::AchievementEvent;
 using hub::AchievementManager;
+using hub_test::idOf;
+using hub_test::ids;
 
 // Signed out until the test answers a sign-in; records what reaches the service.
 class FakeHandler : public hub::ACHHandler {
@@ -48,16 +51,6 @@ class FakeHandler : public hub::ACHHandler {
     std::vector<std::string> sent;
 };
 
-std::string idOf(int k) {
-    return platform::Settings::current().achievementId(k);
-}
-
-std::vector<std::string> ids(std::initializer_list<int> ks) {
-    std::vector<std::string> out;
-    for (int k : ks) out.push_back(idOf(k));
-    return out;
-}
-
 std::vector<int> earnedIn(const platform::Value& list) {
     std::vector<int> out;
     for (std::size_t k = 0; k < list.size(); ++k)
@@ -65,19 +58,8 @@ std::vector<int> earnedIn(const platform::Value& list) {
     return out;
 }
 
-class AchievementManagerTest : public ::testing::Test {
+class AchievementManagerTest : public hub_test::AchievementFixture {
   protected:
-    void SetUp() override {
-        runtime::clock().reset();
-        AchievementManager::resetForTests();
-        _previousSink = runtime::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
-    void TearDown() override {
-        AchievementManager::resetForTests();
-        runtime::setLogSink(std::move(_previousSink));
-        EXPECT_TRUE(logLines.empty()) << logLines.front();
-    }
-
     std::shared_ptr<AchievementManager> start() {
         auto manager = AchievementManager::getInstance();
         manager->initWithHandler("android", handler);
@@ -87,9 +69,6 @@ class AchievementManagerTest : public ::testing::Test {
     void quit() {
         AchievementManager::resetForTests();
         handler = std::make_shared<FakeHandler>();
-    }
-    void earn(std::initializer_list<int> ks) {
-        for (int k : ks) AchievementManager::getInstance()->unlock(AchievementManager::table()[k]);
     }
     // The entries as the manager holds them (the store object is shared while it is open).
     platform::Value stored() const {
@@ -112,12 +91,7 @@ class AchievementManagerTest : public ::testing::Test {
         return list;
     }
 
-    platform_test::TempDataDir dataDir;
     std::shared_ptr<FakeHandler> handler = std::make_shared<FakeHandler>();
-    std::vector<std::string> logLines;
-
-  private:
-    runtime::LogSink _previousSink;
 };
 
 TEST_F(AchievementManagerTest, TableHoldsTheSettingsIdsAndKeysFindTheirEntries) {

@@ -12,47 +12,20 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
 #include "testing/scripted_games_service.h"
-#include "tests/platform/platform_test_support.h"
+#include "tests/hub/achievement_fixture.h"
 
 namespace {
 
 using hub::AchievementEvent;
 using hub::AchievementManager;
 using hub::AndroidACH;
+using hub_test::idOf;
+using hub_test::ids;
 
-std::string idOf(int k) {
-    return platform::Settings::current().achievementId(k);
-}
-
-std::vector<std::string> ids(std::initializer_list<int> ks) {
-    std::vector<std::string> out;
-    for (int k : ks) out.push_back(idOf(k));
-    return out;
-}
-
-class AndroidACHTest : public ::testing::Test {
+class AndroidACHTest : public hub_test::AchievementFixture {
   protected:
-    void SetUp() override {
-        runtime::clock().reset();
-        AchievementManager::resetForTests();
-        _previousSink = runtime::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
-    void TearDown() override {
-        AchievementManager::resetForTests();
-        runtime::setLogSink(std::move(_previousSink));
-        EXPECT_TRUE(logLines.empty()) << logLines.front();
-    }
-    void earn(std::initializer_list<int> ks) {
-        for (int k : ks) AchievementManager::getInstance()->unlock(AchievementManager::table()[k]);
-    }
-
-    platform_test::TempDataDir dataDir;
     std::shared_ptr<testing::ScriptedGamesService> service =
         std::make_shared<testing::ScriptedGamesService>();
-    std::vector<std::string> logLines;
-
-  private:
-    runtime::LogSink _previousSink;
 };
 
 TEST_F(AndroidACHTest, StartUpInitialisesTheServiceThenSignsIn) {
