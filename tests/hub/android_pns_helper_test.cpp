@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,33 +25,7 @@ const std::string FIRST_RUN_A = "&registration_id=tokA&app_id=81&app_version=1.2
 
 // The parameters of a query in order, each name with its decoded value.
 std::vector<std::pair<std::string, std::string>> parameters(const std::string& query) {
-    auto decode = [](std::string_view s) {
-        std::string out;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            unsigned byte = 0;
-            if (s[i] == '%' && i + 2 < s.size() &&
-                std::from_chars(s.data() + i + 1, s.data() + i + 3, byte, 16).ptr == s.data() + i + 3) {
-                out += static_cast<char>(byte);
-                i += 2;
-            } else {
-                out += s[i];
-            }
-        }
-        return out;
-    };
-    std::vector<std::pair<std::string, std::string>> out;
-    std::size_t begin = 0;
-    for (;;) {
-        std::size_t end = query.find('&', begin);
-        std::string part = query.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        std::size_t eq = part.find('=');
-        if (eq == std::string::npos)
-            out.emplace_back(decode(part), "");
-        else
-            out.emplace_back(decode(part.substr(0, eq)), decode(part.substr(eq + 1)));
-        if (end == std::string::npos) return out;
-        begin = end + 1;
-    }
+    return platform_test::decodePairs(query, false);
 }
 
 class AndroidPNSHelperTest : public ::testing::Test {

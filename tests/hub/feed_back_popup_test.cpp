@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,32 +46,7 @@ hub::LanguageFile languageFile() {
 
 // The fields of a form body in order, names and values decoded.
 Fields decodeForm(const std::string& body) {
-    auto decode = [](std::string_view s) {
-        std::string out;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            unsigned byte = 0;
-            if (s[i] == '%' && i + 2 < s.size() &&
-                std::from_chars(s.data() + i + 1, s.data() + i + 3, byte, 16).ptr == s.data() + i + 3) {
-                out += static_cast<char>(byte);
-                i += 2;
-            } else {
-                out += s[i] == '+' ? ' ' : s[i];
-            }
-        }
-        return out;
-    };
-    Fields out;
-    std::size_t begin = 0;
-    while (begin <= body.size()) {
-        std::size_t end = body.find('&', begin);
-        if (end == std::string::npos) end = body.size();
-        std::string_view part(body.data() + begin, end - begin);
-        std::size_t eq = part.find('=');
-        out.emplace_back(decode(part.substr(0, eq)),
-                         eq == std::string_view::npos ? "" : decode(part.substr(eq + 1)));
-        begin = end + 1;
-    }
-    return out;
+    return platform_test::decodePairs(body, true);
 }
 
 class FeedBackPopupTest : public ::testing::Test {

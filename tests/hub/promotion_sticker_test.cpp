@@ -41,14 +41,7 @@ class PromotionStickerTest : public hub_test::HubFixture {
         platform::Http::cancelAll();
         platform::Settings::current().set("config_server", _previousServer);
     }
-    void settle() {
-        for (int round = 0; round < 5; ++round) {
-            ASSERT_TRUE(platform::Http::waitIdle(10000));
-            runtime::clock().runDue();
-            if (platform::Http::inFlight() == 0) return;
-        }
-        FAIL() << "requests kept coming";
-    }
+    void settle() { hub_test::settleRequests(); }
     runtime::DisplayObjectContainer* holder() const {
         return dynamic_cast<runtime::DisplayObjectContainer*>(find("gs_StickerLoader"));
     }

@@ -3,16 +3,49 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data_dir.h"
 #include "runtime/core/log.h"
 
 namespace platform_test {
+
+// The name=value pairs of a query or form body in order, each side percent-decoded ('+' as a space when
+// plusIsSpace); written apart from the code under test, so an encoder's fault cannot cancel itself out.
+inline std::vector<std::pair<std::string, std::string>> decodePairs(std::string_view text, bool plusIsSpace) {
+    auto decode = [plusIsSpace](std::string_view s) {
+        std::string out;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            unsigned byte = 0;
+            if (s[i] == '%' && i + 2 < s.size() &&
+                std::from_chars(s.data() + i + 1, s.data() + i + 3, byte, 16).ptr == s.data() + i + 3) {
+                out += static_cast<char>(byte);
+                i += 2;
+            } else {
+                out += plusIsSpace && s[i] == '+' ? ' ' : s[i];
+            }
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = std::min(text.find('&', begin), text.size());
+        std::string_view part = text.substr(begin, end - begin);
+        std::size_t eq = part.find('=');
+        out.emplace_back(decode(part.substr(0, eq)),
+                         eq == std::string_view::npos ? std::string() : decode(part.substr(eq + 1)));
+        begin = end + 1;
+    }
+    return out;
+}
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
 class TempDir {

@@ -24,6 +24,17 @@ inline const std::string TINY_PNG(
     "\x03\x7e\x7d\x63\xce\xd7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
     72);
 
+// Real network time passes here only; the clock runs what is due, so chained requests (the reply, then its
+// pictures) all land.
+inline void settleRequests() {
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(platform::Http::waitIdle(10000));
+        runtime::clock().runDue();
+        if (platform::Http::inFlight() == 0) return;
+    }
+    FAIL() << "requests kept coming";
+}
+
 // A fresh helper, fresh service doubles and a fresh clock for each test (and for each case of a table,
 // through fresh()), with the configuration server on 127.0.0.1.
 class AdHelperTest : public ::testing::Test {
@@ -57,16 +68,7 @@ class AdHelperTest : public ::testing::Test {
         helper->initAdHelper(doubles->services(), online, freqURL, appWidth, 720, isPhone);
     }
 
-    // Real network time passes here only; the clock runs what is due, so chained requests (the reply,
-    // then its pictures) all land.
-    void settle() {
-        for (int round = 0; round < 5; ++round) {
-            ASSERT_TRUE(platform::Http::waitIdle(10000));
-            runtime::clock().runDue();
-            if (platform::Http::inFlight() == 0) return;
-        }
-        FAIL() << "requests kept coming";
-    }
+    void settle() { settleRequests(); }
 
     // Serves `{"result": <result>}`.
     void serveResult(const std::string& result) { server.setInitReply(R"({"result":)" + result + "}"); }
