@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include "hub/ads/qlo_ad_helper.h"
 #include "hub/assets/achievement/achievement_manager.h"
@@ -46,6 +48,19 @@ bool containsAndroid(std::string_view manufacturer) {
 void setText(runtime::DisplayObjectContainer* parent, std::string_view name, const std::string& text) {
     if (!parent) return;
     if (auto* field = parent->getChild<runtime::TextField>(name)) field->setText(text);
+}
+
+// Subscribes or unsubscribes taps on a popup's buttons from one list, so closing undoes what opening did.
+void hookButtons(runtime::DisplayObjectContainer& popup,
+                 std::initializer_list<std::pair<std::string_view, runtime::Listener>> buttons, bool on) {
+    for (const auto& [name, listener] : buttons) {
+        auto* button = popup.getChildByName(name);
+        if (!button) continue;
+        if (on)
+            button->addEventListener(TouchEvent::TOUCH_TAP, listener);
+        else
+            button->removeEventListener(TouchEvent::TOUCH_TAP, listener);
+    }
 }
 
 // The hub's own art is part of the app: read it at once, before the first frame.
@@ -361,12 +376,7 @@ void PackageClass::openExitPopup() {
     _exitPopup = makeSymbol("exitPopup");
     if (!_exitPopup) return;
     _exitPopup->setName("exitPopup");
-    if (auto* yes = _exitPopup->getChildByName("yes_exit"))
-        yes->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitYes));
-    if (auto* no = _exitPopup->getChildByName("no_exit"))
-        no->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitNo));
-    if (auto* promo = _exitPopup->getChildByName("game_promo"))
-        promo->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitPromo));
+    exitButtons(*_exitPopup, true);
     addChild(_exitPopup);
     showExitBanner();
 }
@@ -375,13 +385,16 @@ void PackageClass::closeExitPopup() {
     if (!_exitPopup) return;
     hideExitBanner();
     auto popup = std::move(_exitPopup);
-    if (auto* yes = popup->getChildByName("yes_exit"))
-        yes->removeEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitYes));
-    if (auto* no = popup->getChildByName("no_exit"))
-        no->removeEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitNo));
-    if (auto* promo = popup->getChildByName("game_promo"))
-        promo->removeEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onExitPromo));
+    exitButtons(*popup, false);
     removeChild(popup.get());
+}
+
+void PackageClass::exitButtons(runtime::DisplayObjectContainer& popup, bool on) {
+    hookButtons(popup,
+                {{"yes_exit", listen(this, &PackageClass::onExitYes)},
+                 {"no_exit", listen(this, &PackageClass::onExitNo)},
+                 {"game_promo", listen(this, &PackageClass::onExitPromo)}},
+                on);
 }
 
 void PackageClass::onExitYes() {
@@ -429,22 +442,23 @@ void PackageClass::openRatePopup() {
     if (!_ratePopup) return;
     _ratePopup->setName("RatePopup");
     setText(_ratePopup.get(), "rate_txt", hubText('M'));
-    auto* rate = _ratePopup->getChild<runtime::DisplayObjectContainer>("rate_btn");
-    setText(rate, "yes_txt", hubText('G'));
+    setText(_ratePopup->getChild<runtime::DisplayObjectContainer>("rate_btn"), "yes_txt", hubText('G'));
     addChild(_ratePopup);
-    if (rate) rate->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onRateButton));
-    if (auto* close = _ratePopup->getChildByName("close_btn"))
-        close->addEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onRateClose));
+    rateButtons(*_ratePopup, true);
 }
 
 void PackageClass::closeRatePopup() {
     if (!_ratePopup) return;
     auto popup = std::move(_ratePopup);
     removeChild(popup.get());
-    if (auto* rate = popup->getChildByName("rate_btn"))
-        rate->removeEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onRateButton));
-    if (auto* close = popup->getChildByName("close_btn"))
-        close->removeEventListener(TouchEvent::TOUCH_TAP, listen(this, &PackageClass::onRateClose));
+    rateButtons(*popup, false);
+}
+
+void PackageClass::rateButtons(runtime::DisplayObjectContainer& popup, bool on) {
+    hookButtons(popup,
+                {{"rate_btn", listen(this, &PackageClass::onRateButton)},
+                 {"close_btn", listen(this, &PackageClass::onRateClose)}},
+                on);
 }
 
 void PackageClass::onRateClose() {

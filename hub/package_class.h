@@ -146,6 +146,8 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
     void onExitPromo();
     void onRateButton();
     void onRateClose();
+    void exitButtons(runtime::DisplayObjectContainer& popup, bool on);
+    void rateButtons(runtime::DisplayObjectContainer& popup, bool on);
     void onLoadGame(ModuleLoader& loader);
 
     // Stage requests.

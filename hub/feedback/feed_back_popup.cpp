@@ -145,7 +145,7 @@ void FeedBackPopup::onAddedToStage() {
                      ": choice boxes: the platform makes none; the form cannot be sent");
     }
 
-    addFormListeners();
+    setFormListeners(true);
     if (_def.analytics) _def.analytics->logEvent(OPEN_EVENT);
 }
 
@@ -184,45 +184,27 @@ void FeedBackPopup::showSubmitFrame(int frame) {
     if (auto* label = submit->getChild<runtime::TextField>("sub_txt")) label->setText(text('D'));
 }
 
-void FeedBackPopup::addFormListeners() {
-    if (auto* field = getChild<runtime::TextField>("feedBack_txt")) {
-        field->addEventListener(runtime::FocusEvent::FOCUS_IN,
-                                runtime::listen(this, &FeedBackPopup::onFocusIn));
-        field->addEventListener(runtime::FocusEvent::FOCUS_OUT,
-                                runtime::listen(this, &FeedBackPopup::onFocusOut));
-        field->addEventListener(runtime::Event::CHANGE, runtime::listen(this, &FeedBackPopup::onTextChange));
-    }
-    if (_genderSelection)
-        _genderSelection->addEventListener(runtime::Event::CHANGE,
-                                           runtime::listen(this, &FeedBackPopup::onGenderChange));
-    if (auto* submit = getChildByName("submitBtn"))
-        submit->addEventListener(runtime::TouchEvent::TOUCH_TAP,
-                                 runtime::listen(this, &FeedBackPopup::onSubmit));
-    if (auto* later = getChildByName("laterBtn"))
-        later->addEventListener(runtime::TouchEvent::TOUCH_TAP,
-                                runtime::listen(this, &FeedBackPopup::onLater));
-}
-
-void FeedBackPopup::removeFormListeners() {
-    if (auto* field = getChild<runtime::TextField>("feedBack_txt")) {
-        field->removeEventListener(runtime::FocusEvent::FOCUS_IN,
-                                   runtime::listen(this, &FeedBackPopup::onFocusIn));
-        field->removeEventListener(runtime::FocusEvent::FOCUS_OUT,
-                                   runtime::listen(this, &FeedBackPopup::onFocusOut));
-        field->removeEventListener(runtime::Event::CHANGE,
-                                   runtime::listen(this, &FeedBackPopup::onTextChange));
-        // Typing must not go on into a field that is leaving.
-        if (field->hasFocus()) field->stage()->setFocus(nullptr);
-    }
-    if (_genderSelection)
-        _genderSelection->removeEventListener(runtime::Event::CHANGE,
-                                              runtime::listen(this, &FeedBackPopup::onGenderChange));
-    if (auto* submit = getChildByName("submitBtn"))
-        submit->removeEventListener(runtime::TouchEvent::TOUCH_TAP,
-                                    runtime::listen(this, &FeedBackPopup::onSubmit));
-    if (auto* later = getChildByName("laterBtn"))
-        later->removeEventListener(runtime::TouchEvent::TOUCH_TAP,
-                                   runtime::listen(this, &FeedBackPopup::onLater));
+// One list for subscribing and unsubscribing, so the two cannot drift apart.
+void FeedBackPopup::setFormListeners(bool on) {
+    auto hook = [on](runtime::EventDispatcher* target, std::string_view type, const runtime::Listener& l) {
+        if (!target) return;
+        if (on)
+            target->addEventListener(type, l);
+        else
+            target->removeEventListener(type, l);
+    };
+    auto* field = getChild<runtime::TextField>("feedBack_txt");
+    hook(field, runtime::FocusEvent::FOCUS_IN, runtime::listen(this, &FeedBackPopup::onFocusIn));
+    hook(field, runtime::FocusEvent::FOCUS_OUT, runtime::listen(this, &FeedBackPopup::onFocusOut));
+    hook(field, runtime::Event::CHANGE, runtime::listen(this, &FeedBackPopup::onTextChange));
+    hook(_genderSelection.get(), runtime::Event::CHANGE,
+         runtime::listen(this, &FeedBackPopup::onGenderChange));
+    hook(getChildByName("submitBtn"), runtime::TouchEvent::TOUCH_TAP,
+         runtime::listen(this, &FeedBackPopup::onSubmit));
+    hook(getChildByName("laterBtn"), runtime::TouchEvent::TOUCH_TAP,
+         runtime::listen(this, &FeedBackPopup::onLater));
+    // Typing must not go on into a field that is leaving.
+    if (!on && field && field->hasFocus()) field->stage()->setFocus(nullptr);
 }
 
 void FeedBackPopup::onFocusIn() {
@@ -274,7 +256,7 @@ void FeedBackPopup::send() {
 }
 
 void FeedBackPopup::showThankYou() {
-    removeFormListeners();
+    setFormListeners(false);
     gotoAndStop(THANK_YOU_FRAME);
     for (const auto& slot : THANK_YOU_TEXTS) {
         if (auto* field = dynamic_cast<runtime::TextField*>(findByPath(slot.path)))
@@ -303,7 +285,7 @@ void FeedBackPopup::remove() {
             cool->removeEventListener(runtime::TouchEvent::TOUCH_TAP,
                                       runtime::listen(this, &FeedBackPopup::onCool));
     } else {
-        removeFormListeners();
+        setFormListeners(false);
     }
     if (parent()) parent()->removeChild(this);
 }

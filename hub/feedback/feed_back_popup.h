@@ -66,8 +66,7 @@ class FeedBackPopup : public runtime::MovieClip {
     void updateSubmitButton();
     void showSubmitFrame(int frame);
     bool isReadyToSend() const;
-    void addFormListeners();
-    void removeFormListeners();
+    void setFormListeners(bool on);
     void onFocusIn();
     void onFocusOut();
     void onTextChange();
