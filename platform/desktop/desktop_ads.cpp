@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_ads.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/desktop/desktop_ui_internal.h"
@@ -275,7 +276,13 @@ void DesktopAds::draw(AdId ad, Slot& slot) {
         panel->setY(slot.y * scale);
     }
     slot.panel = panel;
-    _overlay->addChild(panel);
+    // A shown interstitial covers the whole screen, as on a phone: banners go beneath it.
+    int at = _overlay->numChildren();
+    if (slot.format != AdFormat::Interstitial)
+        for (const auto& [id, other] : _slots)
+            if (other.format == AdFormat::Interstitial && other.panel)
+                if (int i = _overlay->getChildIndex(other.panel.get()); i >= 0) at = std::min(at, i);
+    _overlay->addChildAt(panel, at);
     raise(*_overlay);
 }
 

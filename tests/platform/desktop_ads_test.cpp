@@ -83,6 +83,28 @@ TEST_F(DesktopAdsTest, InterstitialCoversTheStageUntilClosed) {
     EXPECT_TRUE(beneathHeard.empty());
 }
 
+// As on a phone, an interstitial covers the whole screen, banners shown or refreshed meanwhile included.
+TEST_F(DesktopAdsTest, BannersStayBeneathAShownInterstitial) {
+    AdId banner = ads->createBanner(UNIT, AdFormat::Banner, true);
+    AdId inter = ads->createInterstitial(UNIT);
+    ads->load(banner);
+    ads->load(inter);
+    runtime::clock().advance(500);
+    ads->show(inter);
+    ads->show(banner);  // a game-over screen asks for the interstitial, then the banner
+    ads->setPlacement(banner, 480, 0, 320, 50);
+    ASSERT_NE(panel(banner), nullptr);
+    ASSERT_NE(panel(inter), nullptr);
+    EXPECT_LT(overlay->getChildIndex(panel(banner)), overlay->getChildIndex(panel(inter)));
+    runtime::clock().advance(30000);  // a refresh draws the banner again
+    ASSERT_NE(panel(banner), nullptr);
+    EXPECT_LT(overlay->getChildIndex(panel(banner)), overlay->getChildIndex(panel(inter)));
+    EXPECT_EQ(stage->hitTarget(640, 25), panel(inter));
+
+    tap(*static_cast<runtime::DisplayObjectContainer*>(panel(inter))->getChildByName("close"));
+    EXPECT_NE(panel(banner), nullptr) << "closing the interstitial leaves the banner";
+}
+
 TEST_F(DesktopAdsTest, UnseenInterstitialExpiresAndBadUnitsFail) {
     AdId inter = ads->createInterstitial(UNIT);
     ads->load(inter);
