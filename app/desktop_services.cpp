@@ -15,11 +15,10 @@ DesktopServices::DesktopServices(const DesktopServicesDef& def, std::shared_ptr<
     if (auto fullScreen = std::dynamic_pointer_cast<platform::DesktopFullScreen>(_services.fullScreen))
         fullScreen->setScreen(def.screen);
     if (def.online) _services.makeReachability = fixedReachability(*def.online);
-    _alert = std::dynamic_pointer_cast<platform::DesktopNativeAlert>(_services.nativeAlert);
 }
 
-bool DesktopServices::cancelAlert() const {
-    return _alert && _alert->cancel();
+bool DesktopServices::closeDialog() const {
+    return platform::closeDesktopDialog(_services);
 }
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/desktop/desktop_full_screen.h"
-#include "platform/desktop/desktop_native_alert.h"
 #include "platform/services.h"
 #include "runtime/display/sprite.h"
 
@@ -27,11 +26,11 @@ class DesktopServices {
 
     const platform::Services& services() const { return _services; }
     platform::Application& application() const { return *_services.application; }
-    // Closes an open alert as its last button would; false when none is open.
-    bool cancelAlert() const;
+    // Closes the desktop's own screen that is up (an alert as its last button would, an interstitial, the
+    // achievements view), as the back key does on a phone; false when none is up.
+    bool closeDialog() const;
 
   private:
-    std::shared_ptr<platform::DesktopNativeAlert> _alert;
     platform::Services _services;
 };
 

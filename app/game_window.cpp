@@ -170,9 +170,10 @@ class GameWindow {
 
     // The back key goes to the stage and the application; when no one prevents its default, the game
     // ends, as the back key leaves the app on a phone.
-    // An open alert takes the key first and closes as its last button would.
+    // The desktop's own screens take the key first: an open alert closes as its last button would, then an
+    // interstitial or the achievements view closes.
     void sendBack() {
-        if (_services->cancelAlert()) return;
+        if (_services->closeDialog()) return;
         bool onStage = _stage->keyDown(runtime::Keyboard::BACK);
         _stage->keyUp(runtime::Keyboard::BACK);
         bool onApplication = _services->application().fireKeyDown(runtime::Keyboard::BACK);

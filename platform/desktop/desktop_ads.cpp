@@ -188,6 +188,12 @@ bool DesktopAds::closeInterstitial(AdId ad) {
     return true;
 }
 
+bool DesktopAds::closeShownInterstitial() {
+    for (auto& [id, slot] : _slots)
+        if (slot.format == AdFormat::Interstitial && slot.onScreen) return closeInterstitial(id);
+    return false;
+}
+
 void DesktopAds::setPlacement(AdId ad, int x, int y, int width, int height) {
     Slot* slot = find(ad);
     if (!slot) return;

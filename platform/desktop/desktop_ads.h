@@ -39,6 +39,8 @@ class DesktopAds : public Ads {
 
     // Closes a shown interstitial as its close button does; false when none is shown.
     bool closeInterstitial(AdId ad);
+    // The same for whichever interstitial is shown.
+    bool closeShownInterstitial();
 
     DesktopAds(std::shared_ptr<runtime::Sprite> overlay, DesktopAdsDef def);
 

@@ -32,4 +32,16 @@ Services makeDesktopServices(std::shared_ptr<runtime::Sprite> overlay, DesktopSe
             }};
 }
 
+bool closeDesktopDialog(const Services& services) {
+    if (auto alert = std::dynamic_pointer_cast<DesktopNativeAlert>(services.nativeAlert);
+        alert && alert->cancel())
+        return true;
+    if (auto ads = std::dynamic_pointer_cast<DesktopAds>(services.ads); ads && ads->closeShownInterstitial())
+        return true;
+    auto games = std::dynamic_pointer_cast<DesktopGamesService>(services.gamesService);
+    if (!games || !games->isViewOpen()) return false;
+    games->closeView();
+    return true;
+}
+
 }  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_games_service.h"
+#include "platform_test_support.h"
+#include "tests/platform/desktop_ui_fixture.h"
+
+namespace {
+
+// The back key closes the desktop's own screens from the top down, as a phone's back key closes the
+// system's screens before the app hears it.
+TEST_F(DesktopUiTest, BackClosesTheAlertThenTheInterstitialThenTheAchievementsView) {
+    platform_test::TempDataDir data;
+    platform::Services services = platform::makeDesktopServices(overlay);
+    EXPECT_FALSE(platform::closeDesktopDialog(services)) << "nothing is up: the app takes the key";
+
+    auto games = std::dynamic_pointer_cast<platform::DesktopGamesService>(services.gamesService);
+    ASSERT_TRUE(games);
+    games->init("client", false);
+    games->signIn();
+    runtime::clock().runDue();
+    games->showAchievements();
+    ASSERT_TRUE(games->isViewOpen());
+
+    auto& ads = *services.ads;
+    platform::AdId inter = ads.createInterstitial("0123456789abcdef0123456789abcdef");
+    ads.load(inter);
+    runtime::clock().advance(500);
+    ads.show(inter);
+    ASSERT_TRUE(ads.isOnScreen(inter));
+
+    std::vector<std::string> answers;
+    services.nativeAlert->show(
+        "", "Want to prank someone else?",
+        {{"Yes", [&] { answers.push_back("Yes"); }}, {"No", [&] { answers.push_back("No"); }}});
+
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
+    EXPECT_FALSE(services.nativeAlert->isOpen());
+    EXPECT_TRUE(ads.isOnScreen(inter));
+    runtime::clock().runDue();
+    EXPECT_EQ(answers, std::vector<std::string>{"No"});
+
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
+    EXPECT_FALSE(ads.isOnScreen(inter));
+    EXPECT_TRUE(games->isViewOpen());
+
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
+    EXPECT_FALSE(games->isViewOpen());
+    EXPECT_FALSE(platform::closeDesktopDialog(services));
+    EXPECT_TRUE(beneathHeard.empty());
+}
+
+}  // namespace
