@@ -27,7 +27,9 @@ namespace trobble {
 //   frames, one per prank (1 to 5 level 1, 6 to 10 level 2), each with the text field hint_txt and the
 //   clip mc (an animation held at frame 1 while the panel opens and played when it closes). Give panel
 //   and its mc a stop on every frame you want them to rest on; the code moves panel between frames.
-// - a_mc holds the text field timer_txt (shows "3:40" down to "0:01").
+// - a_mc holds the text field timer_txt (shows "3:40" down to "0:01"). Keep it and everything else the
+//   player reads or taps out of the top left corner (to x 120, y 120): the hub's home button stands there
+//   over every game.
 // - Prank clips "Prank_0_1" to "Prank_1_5": no "stops" in the data (the code's frame scripts stop them at
 //   the frames of prank_tables.h and play the sounds there); enough frames to reach the last stop; the end
 //   label after the frame the second tap plays from and at or before the last stop. Prank_0_2 plays its

@@ -116,16 +116,46 @@ TEST_F(TrobbleFlowTest, WithoutAHostTextsFallBackHintsStayEmptyAndNoAchievementI
     load(false);
     EXPECT_TRUE(main->vars().hints.empty());
     EXPECT_FALSE(main->vars().texts);
-    EXPECT_EQ(text("play_btn.play_txt"), "PLAY");
-    tap("play_btn");
-    EXPECT_EQ(text("select_txt"), "LEVEL SELECT");
-    tap("level_0");
-    for (const char* field : {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
-        EXPECT_EQ(text(field), "") << field;
-    tap("start_btn");
-    EXPECT_EQ(text("hint_btn.mc.hint_txt"), "");
     main->unlockAchievement("ACH_8");
     EXPECT_TRUE(host.achievements.empty());
+}
+
+// Without level texts only the title and the level select fall back; level texts that lack an attribute
+// leave that field empty, the fallback included.
+TEST_F(TrobbleFlowTest, MissingTextsShowTheFallbackOrNothing) {
+    auto bare = platform::XmlDocument::fromBytes("<Record><Row/></Record>", "bare.xml");
+    ASSERT_TRUE(bare);
+    const struct {
+        const char* name;
+        bool withHost;
+        const char* play;
+        const char* select;
+    } cases[] = {{"no host", false, "PLAY", "LEVEL SELECT"}, {"a Row without attributes", true, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.texts = bare->root();
+        load(c.withHost);
+        EXPECT_EQ(text("play_btn.play_txt"), c.play);
+        tap("play_btn");
+        EXPECT_EQ(text("select_txt"), c.select);
+        tap("level_0");
+        for (const char* field : {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
+            EXPECT_EQ(text(field),
+                      c.withHost && std::string_view(field) == "inst_0" ? std::string(18, ' ') : "")
+                << field;
+        tap("start_btn");
+        EXPECT_EQ(text("hint_btn.mc.hint_txt"), "");
+        playLevel();
+        ASSERT_TRUE(screenIs<WinScreen>());
+        EXPECT_EQ(text("go_txt"), "");
+        EXPECT_EQ(text("rateus_btn.ru_txt"), "");
+        tap("playagain_btn");
+        seconds(220);
+        ASSERT_TRUE(screenIs<LoseScreen>());
+        EXPECT_EQ(text("go_txt"), "");
+        EXPECT_EQ(text("rateus_btn.ru_txt"), "");
+        unload();
+    }
 }
 
 TEST_F(TrobbleFlowTest, TheWholeFlowWithItsRequestsAnalyticsAndStore) {
