@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "games/plimbo/plimbo_art.h"
+#include "games/trobble/trobble_art.h"
+#include "hub/feedback/feed_back_popup.h"
+#include "hub/hub_art.h"
 #include "runtime/core/log.h"
 #include "runtime/library/art_check.h"
 
 namespace {
 
-// Each module adds its table here as its art lands.
+// Every module's table: a module adds its own line here as its art lands. A timeline module's table
+// carries the shell's rows for its library.
 std::vector<runtime::ArtTable> artTables() {
     return {
         {"sample.rlib",
@@ -18,6 +23,10 @@ std::vector<runtime::ArtTable> artTables() {
           {"Scene", "", "title_txt"},
           {"RollingBall", "bounce", "ball"},
           {"RollingBall", "rest_over", ""}}},
+        hub::hubArt(),
+        hub::FeedBackPopup::artTable(),
+        trobble::artTable(),
+        plimbo::artTable(),
     };
 }
 
