@@ -14,9 +14,7 @@ void PrankLevel::initMain() {
     MainLevel::initMain();
     _hint = HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), _def.hint);
     timer1->start();
-    if (!_def.pranks.empty() && _def.pranks.size() == _def.clips.size()) {
-        addProps(getChildByName(_def.pranks.front().firstTap));
-    } else {
+    if (_def.pranks.empty() || _def.pranks.size() != _def.clips.size()) {
         runtime::log("level: " + name() + ": prank table and clips do not match; nothing to play");
         _def.pranks = {};
     }
@@ -28,12 +26,31 @@ void PrankLevel::initMain() {
         _hint.showFrame(_def.firstPanelFrame);
     else
         _hint.hold();
-    gotoAndStop("event1");
+    if (_def.labelsOwnTimeline)
+        gotoAndStop("event1");
+    else
+        gotoAndStop(1);
     if (!_def.pranks.empty()) {
         eventID = 1;
         showPrankClip(1);
+        armFirst();
     }
     setClock(TIME);
+}
+
+void PrankLevel::armFirst() {
+    if (row().armLabel.empty()) {
+        _step = Step::Armed;
+        addProps(getChildByName(row().firstTap));
+    } else {
+        // Nothing takes a tap until the clip has shown the label.
+        _step = Step::Waiting;
+        prop1.reset();
+    }
+}
+
+bool PrankLevel::onPrank(int k) const {
+    return !_def.labelsOwnTimeline || currentLabel() == "event" + std::to_string(k);
 }
 
 void PrankLevel::showPrankClip(int k) {
@@ -53,19 +70,22 @@ void PrankLevel::showPrankClip(int k) {
     event_mc->setX(_def.clipX);
     event_mc->setY(_def.clipY);
     holder->addChild(event_mc);
+    if (auto start = _def.pranks[k - 1].startLabel; !start.empty()) event_mc->gotoAndPlay(start);
 }
 
 void PrankLevel::onLoop(runtime::Event&) {
-    if (_step != Step::Playing || eventID < 1 || !event_mc) return;
-    std::string label = "event" + std::to_string(eventID);
-    if (currentLabel() != label || event_mc->currentLabel() != clipDef().endLabel) return;
+    if (eventID < 1 || !event_mc) return;
+    if (_step == Step::Waiting && onPrank(eventID) && event_mc->currentLabel() == row().armLabel) {
+        _step = Step::Armed;
+        addProps(getChildByName(row().firstTap));
+    }
+    if (_step != Step::Playing || !onPrank(eventID) || event_mc->currentLabel() != clipDef().endLabel) return;
     _hint.close();
     if (eventID < prankCount()) {
         _hint.showFrame(_def.firstPanelFrame + eventID);
         ++eventID;
         showPrankClip(eventID);
-        _step = Step::Armed;
-        addProps(getChildByName(row().firstTap));
+        armFirst();
     } else {
         _step = Step::Ended;
         removeListens();
@@ -99,22 +119,70 @@ void PrankLevel::onitem1Clicked() {
     const std::string& tapped = prop1->_mc->name();
     const PrankRow& r = row();
     if (_step == Step::Armed && tapped == r.firstTap) {
-        // A tap while the clip still plays its opening takes it to where a tap at rest would: one frame
-        // past its resting stop. Stepping from where it stands would leave the second tap playing it back
-        // into that stop, and the prank could never end.
-        if (event_mc) event_mc->gotoAndStop(std::max(event_mc->currentFrame(), clipDef().restFrame()) + 1);
-        _step = Step::Primed;
-        addProps(getChildByName(r.secondTap));
-    } else if (_step == Step::Primed && tapped == r.secondTap) {
-        if (event_mc) {
-            if (r.playFrom > 0)
-                event_mc->gotoAndPlay(r.playFrom);
-            else
-                event_mc->play();
+        if (!r.hideOnFirstTap.empty())
+            if (auto* hidden = getChildByName(r.hideOnFirstTap)) hidden->setVisible(false);
+        if (r.secondTap.empty()) {
+            playPrank();
+            return;
         }
-        _step = Step::Playing;
-        if (eventID == prankCount()) timer1->stop();
+        if (event_mc) {
+            switch (r.firstTapMove) {
+                case FirstTapMove::PastRest:
+                    // A tap while the clip still plays its opening takes it to where a tap at rest would:
+                    // one frame past its resting stop. Stepping from where it stands would leave the second
+                    // tap playing it back into that stop, and the prank could never end.
+                    event_mc->gotoAndStop(std::max(event_mc->currentFrame(), clipDef().restFrame()) + 1);
+                    break;
+                case FirstTapMove::Step:
+                    event_mc->nextFrame();
+                    break;
+                case FirstTapMove::ToFrame:
+                    event_mc->gotoAndStop(r.firstTapFrame);
+                    break;
+                case FirstTapMove::Hold:
+                    break;
+            }
+        }
+        _step = Step::Primed;
+        if (r.plainSecondTap) {
+            if (auto* second = getChildByName(r.secondTap)) {
+                _plain = second->self();
+                second->addEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                         runtime::listen(this, &PrankLevel::onPlainTap));
+            } else {
+                runtime::log("level: " + name() + ": no " + std::string(r.secondTap) +
+                             " to tap; the prank cannot go on");
+            }
+        } else {
+            addProps(getChildByName(r.secondTap));
+        }
+    } else if (_step == Step::Primed && tapped == r.secondTap) {
+        playPrank();
     }
+}
+
+void PrankLevel::onPlainTap(runtime::TouchEvent&) {
+    if (auto plain = _plain.lock())
+        plain->removeEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                   runtime::listen(this, &PrankLevel::onPlainTap));
+    _plain.reset();
+    if (_step != Step::Primed) return;
+    playTapEffect();
+    playPrank();
+}
+
+void PrankLevel::playPrank() {
+    const PrankRow& r = row();
+    if (event_mc) {
+        if (!r.playFromLabel.empty())
+            event_mc->gotoAndPlay(r.playFromLabel);
+        else if (r.playFrom > 0)
+            event_mc->gotoAndPlay(r.playFrom);
+        else
+            event_mc->play();
+    }
+    _step = Step::Playing;
+    if (eventID == prankCount()) timer1->stop();
 }
 
 void PrankLevel::onHint(runtime::TouchEvent&) {

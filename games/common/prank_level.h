@@ -28,12 +28,16 @@ struct PrankLevelDef {
     bool setsPanelFrameAtStart = false;
     // Whether a tap shows the tap effect (it may start hidden in the art).
     bool showsTapEffect = false;
+    // Whether the level's own timeline carries "event1" to "eventN" and names the prank under way;
+    // without labels, eventID alone does and the timeline only steps a frame per prank.
+    bool labelsOwnTimeline = true;
     HintPanelDef hint = {};
 };
 
 class PrankLevel : public MainLevel {
   public:
-    enum class Step { Armed, Primed, Playing, Ended };
+    // Waiting: the first object is armed only once the clip shows the prank's arm label.
+    enum class Step { Armed, Primed, Playing, Ended, Waiting };
 
     PrankLevel(PrankLevelDef def, LevelEnv env);
 
@@ -54,6 +58,10 @@ class PrankLevel : public MainLevel {
     void removeListens() override;
 
     void onHint(runtime::TouchEvent& e);
+    void onPlainTap(runtime::TouchEvent& e);
+    void armFirst();
+    void playPrank();
+    bool onPrank(int k) const;
     void showPrankClip(int k);
     void playTapEffect();
     void setClock(int secondsLeft);
@@ -65,6 +73,8 @@ class PrankLevel : public MainLevel {
     LevelEnv _env;
     HintPanel _hint;
     Step _step = Step::Armed;
+    // The object that takes the prank's plain second tap, while it waits for it.
+    std::weak_ptr<runtime::DisplayObject> _plain;
 };
 
 }  // namespace common

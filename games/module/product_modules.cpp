@@ -1,6 +1,7 @@
 #include "games/module/module_registry.h"
 
 #include "games/plimbo/plimbo_module.h"
+#include "games/snorvel/snorvel_module.h"
 #include "games/trobble/trobble_module.h"
 
 namespace games {
@@ -11,6 +12,7 @@ const ModuleRegistry& productModules() {
         ModuleRegistry r;
         r.add("Trobble", trobble::createModule);
         r.add("Plimbo", plimbo::createModule);
+        r.add("Snorvel", snorvel::createModule);
         return r;
     }();
     return registry;
