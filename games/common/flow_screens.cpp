@@ -175,6 +175,21 @@ void GameScreen::onLost() {
 
 // EndScreen
 
+runtime::MovieClip* EndScreen::showEndArt(std::string_view symbol, char titleLetter) {
+    auto main = flowMain();
+    if (!main) return nullptr;
+    auto* art = showArt(symbol);
+    setText("go_txt", main->text(titleLetter));
+    setText("rateus_btn.ru_txt", main->text('E'));
+    return art;
+}
+
+void EndScreen::requestEndAdverts() {
+    request(req::CHECKINTERSTITIAL);
+    request(req::SHOWYOYO);
+    request(req::SHOWBANNER);
+}
+
 void EndScreen::listenToEndButtons(bool withPlayAgainAndSelect, bool withShop) {
     if (withPlayAgainAndSelect) {
         onTap("playagain_btn", runtime::listen(this, &EndScreen::onPlayAgain));
@@ -219,9 +234,7 @@ void WinScreen::initialize() {
     auto main = flowMain();
     if (!main) return;
     playMenuMusic();
-    auto* art = showArt("WinScreenUI");
-    setText("go_txt", main->text('D'));
-    setText("rateus_btn.ru_txt", main->text('E'));
+    auto* art = showEndArt("WinScreenUI", 'D');
     listenToEndButtons(true, false);
     if (art) art->gotoAndStop(1);
     auto& vars = main->vars();
@@ -233,9 +246,7 @@ void WinScreen::initialize() {
         onTap("next_btn", runtime::listen(this, &WinScreen::onHome));
     }
     main->flushStore();
-    request(req::CHECKINTERSTITIAL);
-    request(req::SHOWYOYO);
-    request(req::SHOWBANNER);
+    requestEndAdverts();
     listenToEndButtons(false, true);
     main->logEvent(main->levelEventName("Win"));
 }
@@ -260,14 +271,10 @@ void LoseScreen::initialize() {
     EndScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    showArt("LoseScreenUI");
-    setText("go_txt", main->text('F'));
-    setText("rateus_btn.ru_txt", main->text('E'));
+    showEndArt("LoseScreenUI", 'F');
     playMenuMusic();
     listenToEndButtons(true, true);
-    request(req::CHECKINTERSTITIAL);
-    request(req::SHOWYOYO);
-    request(req::SHOWBANNER);
+    requestEndAdverts();
     main->logEvent(main->levelEventName("Lose"));
 }
 

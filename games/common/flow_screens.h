@@ -68,6 +68,10 @@ class GameScreen : public FlowScreen {
 // The win and lose screens share their buttons.
 class EndScreen : public FlowScreen {
   protected:
+    // The art with its title (level text titleLetter) and the rate-us label.
+    runtime::MovieClip* showEndArt(std::string_view symbol, char titleLetter);
+    // The interstitial check, the promotion sticker and the banner, in this order.
+    void requestEndAdverts();
     void listenToEndButtons(bool withPlayAgainAndSelect, bool withShop);
     void onPlayAgain();
     void onSelect();

@@ -5,31 +5,23 @@
 namespace trobble {
 
 namespace {
-constexpr double CLIP_X = -623;
-constexpr double CLIP_Y = -147;
+
+// Both stages share the clip placement; level 2 moves the panel to its own frames at its start and
+// shows the tap effect, which starts hidden in its art.
+common::PrankLevelDef levelDef(int index) {
+    const bool show = index == 1;
+    return {.pranks = pranksOf(index),
+            .clips = PRANK_CLIPS[index],
+            .clipX = -623,
+            .clipY = -147,
+            .firstPanelFrame = index * 5 + 1,
+            .setsPanelFrameAtStart = show,
+            .showsTapEffect = show};
+}
+
 }  // namespace
 
-common::PrankLevelDef Level0::levelDef() {
-    return {.pranks = LEVEL_0_PRANKS,
-            .clips = PRANK_CLIPS[0],
-            .clipX = CLIP_X,
-            .clipY = CLIP_Y,
-            .firstPanelFrame = 1,
-            .setsPanelFrameAtStart = false,
-            .showsTapEffect = false};
-}
-
-common::PrankLevelDef Level1::levelDef() {
-    return {.pranks = LEVEL_1_PRANKS,
-            .clips = PRANK_CLIPS[1],
-            .clipX = CLIP_X,
-            .clipY = CLIP_Y,
-            .firstPanelFrame = 6,
-            .setsPanelFrameAtStart = true,
-            .showsTapEffect = true};
-}
-
-Level0::Level0(common::LevelEnv env) : PrankLevel(levelDef(), std::move(env)) {}
-Level1::Level1(common::LevelEnv env) : PrankLevel(levelDef(), std::move(env)) {}
+Level0::Level0(common::LevelEnv env) : PrankLevel(levelDef(0), std::move(env)) {}
+Level1::Level1(common::LevelEnv env) : PrankLevel(levelDef(1), std::move(env)) {}
 
 }  // namespace trobble

@@ -8,14 +8,12 @@ namespace trobble {
 class Level0 : public common::PrankLevel {
   public:
     explicit Level0(common::LevelEnv env);
-    static common::PrankLevelDef levelDef();
 };
 
 // Level 2, the show: hint panel frames 6 to 10, hints 5 to 9; the tap effect starts hidden.
 class Level1 : public common::PrankLevel {
   public:
     explicit Level1(common::LevelEnv env);
-    static common::PrankLevelDef levelDef();
 };
 
 }  // namespace trobble
