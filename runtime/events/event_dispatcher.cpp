@@ -71,7 +71,8 @@ void EventDispatcher::addEventListener(std::string_view type, Listener listener,
                                        int priority) {
     if (!listener) return;
     List& list = *mutableList(type, true);
-    std::erase_if(list, [](const auto& r) { return r->removed; });
+    // A dead owner's listener goes too: a new object built at its address would otherwise equal it.
+    std::erase_if(list, [](const auto& r) { return r->removed || r->listener.expired(); });
     for (auto& reg : list)
         if (reg->useCapture == useCapture && reg->listener == listener) return;
     auto reg = std::make_shared<Registration>(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,19 @@ TEST_F(EventDispatcherTest, DestroyedOwnerIsNeverCalled) {
     owner.reset();
     EXPECT_FALSE(probes[0]->hasEventListener("ping"));
     probes[0]->dispatchEvent("ping");  // ASan catches a call through the dead object
+}
+
+// A new object may be built where a destroyed one lay; the old one's listener must not stand in for it.
+TEST_F(EventDispatcherTest, NewOwnerAtADestroyedOwnersAddressIsSubscribed) {
+    alignas(Probe) unsigned char storage[sizeof(Probe)];
+    auto build = [&] { return std::shared_ptr<Probe>(new (storage) Probe, [](Probe* p) { p->~Probe(); }); };
+    auto first = build();
+    probes[0]->addEventListener("ping", runtime::listen(first.get(), &Probe::onEvent));
+    first.reset();
+    auto second = build();
+    probes[0]->addEventListener("ping", runtime::listen(second.get(), &Probe::onEvent));
+    probes[0]->dispatchEvent("ping");
+    EXPECT_EQ(second->calls, 1);
 }
 
 TEST_F(EventDispatcherTest, StopPropagationFinishesTheCurrentObjectStopImmediateDoesNot) {
