@@ -1,5 +1,6 @@
 #include "games/module/module_registry.h"
 
+#include "games/kelbrin/kelbrin_module.h"
 #include "games/plimbo/plimbo_module.h"
 #include "games/snorvel/snorvel_module.h"
 #include "games/trobble/trobble_module.h"
@@ -13,6 +14,7 @@ const ModuleRegistry& productModules() {
         r.add("Trobble", trobble::createModule);
         r.add("Plimbo", plimbo::createModule);
         r.add("Snorvel", snorvel::createModule);
+        r.add("Kelbrin", kelbrin::createModule);
         return r;
     }();
     return registry;

@@ -1,0 +1,76 @@
+#include "games/kelbrin/kelbrin_art.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/kelbrin/anim_tables.h"
+#include "games/timeline_shell/shell_art.h"
+#include "games/timeline_shell/shell_config.h"
+
+namespace kelbrin {
+
+namespace {
+
+struct LevelArt {
+    const char* label;
+    std::vector<const char*> parts;  // instance paths, "name@frame" for a frame or label of the instance
+};
+
+const LevelArt& levelArt(int n) {
+    static const LevelArt LEVELS[] = {
+        {"LEVEL1",
+         {"eye_liner", "drawer", "sheet", "skating@2", "skating@3", "girl_1@idle1", "girl_1@idle2",
+          "girl_1@idle3", "girl_1@laugh1", "girl_2@idle", "girl_2@glowkit", "girl_2@idle2", "girl_2@drawer"}},
+        {"LEVEL2", {"skating@2",       "mousetrap@2",   "stair",         "bowl@2",        "chairHit",
+                    "cockroach.mc.mc", "cockroach@2",   "cockroach@go",  "magazine",      "objects",
+                    "floorclick",      "mc_dog@2",      "girl_1@idle1",  "girl_1@idle2",  "girl_1@idle3",
+                    "girl_1@laugh1",   "girl_1@laugh2", "girl_1@laugh3", "girl_1@laugh4", "girl_2@idle2",
+                    "girl_2@idle3"}},
+        {"LEVEL3",
+         {"lizard@2",      "lizard@3",     "jug@2",       "phone@2",      "mc_wire",     "table@2",
+          "table_mc",      "table_shadow", "mc_dog@2",    "guy_1@laugh",  "guy_1@idle",  "guy_2@laugh",
+          "guy_2@idle",    "lady_1@laugh", "lady_1@idle", "lady_2@laugh", "lady_2@idle", "girl_1@idle1",
+          "girl_1@laugh1", "girl_2@idle2", "girl_2@idle3"}},
+    };
+    return LEVELS[n - 1];
+}
+
+}  // namespace
+
+runtime::ArtTable artTable() {
+    runtime::ArtTable table{"Kelbrin.rlib", timeline_shell::artRequirements(timeline_shell::KELBRIN)};
+    auto& r = table.requirements;
+    const std::string game = "mc_game_1";
+    for (const char* label : {"game", "next", "gameOver", "instruction"}) r.push_back({game, label, ""});
+    r.push_back({game, "1", "playBtn.play_txt"});
+    for (const char* p : {"start_btn", "inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
+        r.push_back({game, "instruction", p});
+    for (int n = 1; n <= 3; ++n) {
+        const LevelArt& level = levelArt(n);
+        for (const char* p : {"timer_mc.time_txt", "hint_btn.mc.hint_txt", "hint_btn.panel.hint_txt",
+                              "hint_btn.panel.mc", "clickEffect", "girl_1", "girl_2"})
+            r.push_back({game, level.label, p});
+        for (const char* p : level.parts) r.push_back({game, level.label, p});
+        for (auto& clip : anim::CLIPS) {
+            if (clip.level != n) continue;
+            std::string owner(clip.owner);
+            // The frame after "fall" has no label; the level-1 chain test plays through it.
+            if (clip.label.empty() || clip.label.find('+') != std::string_view::npos)
+                r.push_back({game, level.label, owner});
+            else
+                r.push_back({game, level.label, owner + "@" + std::string(clip.label)});
+            r.push_back({std::string(clip.def.name), std::to_string(anim::lastScriptFrame(clip.def)), ""});
+        }
+    }
+    return table;
+}
+
+std::vector<std::string_view> soundNames() {
+    std::vector<std::string_view> names = {"WinSound", "GameSound", "Level_1",
+                                           "Level_2",  "Level_3",   "tap_snd"};
+    for (auto name : timeline_shell::soundNames(timeline_shell::KELBRIN))
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    return names;
+}
+
+}  // namespace kelbrin
