@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kelbrin/kelbrin_art.h"
 #include "games/plimbo/plimbo_art.h"
 #include "games/trobble/trobble_art.h"
 #include "hub/feedback/feed_back_popup.h"
@@ -27,6 +28,7 @@ std::vector<runtime::ArtTable> artTables() {
         hub::FeedBackPopup::artTable(),
         trobble::artTable(),
         plimbo::artTable(),
+        kelbrin::artTable(),
     };
 }
 
