@@ -19,6 +19,8 @@ struct FlowDef {
     std::string_view levelClassPrefix = "Level";
     std::string_view levelMusicPrefix = "snd_";
     std::string_view menuMusic = "IntroSound";
+    // The title screen's start button; its label is the text field play_txt inside it.
+    std::string_view startButton = "play_btn";
 };
 
 }  // namespace common

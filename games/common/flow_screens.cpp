@@ -64,8 +64,9 @@ void StartScreen::initialize() {
     if (!main) return;
     playMenuMusic();
     showArt("StartScreenUI");
-    setText("play_btn.play_txt", main->text('A', "PLAY"));
-    onTap("play_btn", runtime::listen(this, &StartScreen::onPlay));
+    std::string button(main->def().startButton);
+    setText(button + ".play_txt", main->text('A', "PLAY"));
+    onTap(button, runtime::listen(this, &StartScreen::onPlay));
 }
 
 void StartScreen::onPlay() {

@@ -3,6 +3,7 @@
 #include "games/kelbrin/kelbrin_module.h"
 #include "games/plimbo/plimbo_module.h"
 #include "games/snorvel/snorvel_module.h"
+#include "games/tombrel/tombrel_module.h"
 #include "games/trobble/trobble_module.h"
 
 namespace games {
@@ -15,6 +16,7 @@ const ModuleRegistry& productModules() {
         r.add("Plimbo", plimbo::createModule);
         r.add("Snorvel", snorvel::createModule);
         r.add("Kelbrin", kelbrin::createModule);
+        r.add("Tombrel", tombrel::createModule);
         return r;
     }();
     return registry;

@@ -1,0 +1,146 @@
+// The coffee-shop chapter played from the carousel as a person would, on the shipped art.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/common/flow_main.h"
+#include "games/common/flow_screens.h"
+#include "games/tombrel/event_tables.h"
+#include "games/tombrel/game_screen.h"
+#include "hub/assets/achievement/achievement_manager.h"
+#include "hub/package_class.h"
+#include "platform/files.h"
+#include "runtime/core/clock.h"
+#include "testing/harness.h"
+
+namespace {
+
+class TombrelEndToEndTest : public ::testing::Test {
+  protected:
+    TombrelEndToEndTest() : _previousRoot(platform::Files::root()) {
+        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
+        hub::AchievementManager::resetForTests();
+        h = std::make_unique<testing::Harness>(
+            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+    }
+    ~TombrelEndToEndTest() override {
+        h.reset();
+        platform::Files::cancelAll();
+        hub::AchievementManager::resetForTests();
+        platform::Files::setRoot(_previousRoot);
+    }
+
+    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
+    common::FlowMain* module() const {
+        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
+        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
+    }
+    template <class T>
+    T* showing() const {
+        return module() ? dynamic_cast<T*>(module()->currentScreen().get()) : nullptr;
+    }
+    // The shown screen's art; on the play screen its scene.
+    runtime::DisplayObjectContainer* screenArt() const {
+        if (auto* g = showing<tombrel::GameScreen>()) return g->levelUI();
+        auto* m = module();
+        auto screen = m ? m->currentScreen() : nullptr;
+        if (!screen || screen->numChildren() == 0) return nullptr;
+        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
+    }
+
+    // A finger on the middle of the part of the shown screen; fails when something else is there.
+    void touchPart(std::string_view path) {
+        auto* art = screenArt();
+        ASSERT_NE(art, nullptr);
+        auto* o = art->findByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto b = o->getBounds(nullptr);
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        auto* hit = h->stage().hitTarget(x, y);
+        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
+        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
+            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
+        h->press(x, y);
+        h->advance(120);
+        h->release(x, y);
+        h->advance(600);  // a person's pace
+    }
+
+    // The five pranks in hint order, each next one after the previous animation's end.
+    void playLevel(unsigned index) {
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE("prank " + std::to_string(k + 1));
+            auto* g = showing<tombrel::GameScreen>();
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->currentEvent(), k);
+            const auto& pair = tombrel::eventsOf(index)[static_cast<std::size_t>(k)];
+            h->advance(1000);
+            touchPart(pair.first);
+            ASSERT_EQ(g->currentSubEvent(), 1);
+            touchPart(pair.second);
+            ASSERT_EQ(g->currentSubEvent(), 2);
+            for (int i = 0; i < 20 * 24 && showing<tombrel::GameScreen>() == g && g->currentEvent() == k; ++i)
+                h->advance(1000.0 / 24);
+            ASSERT_TRUE(showing<tombrel::GameScreen>() != g || g->currentEvent() == k + 1)
+                << "the animation never reached its end";
+        }
+    }
+
+    std::unique_ptr<testing::Harness> h;
+
+  private:
+    std::filesystem::path _previousRoot;
+};
+
+TEST_F(TombrelEndToEndTest, TheCoffeeShopFromTileOneToTheHeart) {
+    h->advance(hub::PackageClass::INTRO_DELAY_MS);
+    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
+    h->advance(500);
+    if (h->find("help_snd.start_btn")) {
+        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+    }
+    h->services().gamesService->fireSignIn(true);
+    EXPECT_FALSE(h->find("levelSelect.firstScreen.game_1.heart_mc")->visible());
+
+    auto step = h->tap("levelSelect.firstScreen.game_1");
+    ASSERT_TRUE(step) << step.error;
+    h->advance(200);
+    ASSERT_NE(module(), nullptr) << "the module did not load";
+    ASSERT_TRUE(showing<common::StartScreen>());
+
+    touchPart("start_btn");
+    ASSERT_TRUE(showing<common::SelectionScreen>());
+    touchPart("level_0");
+    ASSERT_TRUE(showing<common::InstructionScreen>());
+    touchPart("start_btn");
+    ASSERT_TRUE(showing<tombrel::GameScreen>());
+    playLevel(0);
+    ASSERT_TRUE(showing<common::WinScreen>());
+
+    touchPart("next_btn");
+    ASSERT_TRUE(showing<tombrel::GameScreen>());
+    playLevel(1);
+    ASSERT_TRUE(showing<common::WinScreen>());
+    const auto* ach9 = hub::AchievementManager::entryByName("ACH_9");
+    ASSERT_NE(ach9, nullptr);
+    EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach9->android}));
+
+    auto* next = screenArt()->findByPath("next_btn");
+    auto b = next->getBounds(nullptr);
+    h->press(b.x + b.width / 2, b.y + b.height / 2);
+    h->release(b.x + b.width / 2, b.y + b.height / 2);
+    h->advance(1000);
+    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
+    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
+    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_1.heart_mc")->visible());
+
+    std::vector<std::string> tmb;
+    for (auto& n : h->services().analytics->eventNames())
+        if (n.rfind("TMB", 0) == 0) tmb.push_back(n);
+    EXPECT_EQ(tmb, (std::vector<std::string>{"TMB - Start Game", "TMB - Start (1)", "TMB - Win (1)",
+                                             "TMB - Start (2)", "TMB - Win (2)", "TMB - Home Popup - YES"}));
+}
+
+}  // namespace
