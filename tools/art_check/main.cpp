@@ -7,6 +7,7 @@
 
 #include "games/kelbrin/kelbrin_art.h"
 #include "games/plimbo/plimbo_art.h"
+#include "games/tombrel/tombrel_art.h"
 #include "games/trobble/trobble_art.h"
 #include "hub/feedback/feed_back_popup.h"
 #include "hub/hub_art.h"
@@ -29,6 +30,7 @@ std::vector<runtime::ArtTable> artTables() {
         trobble::artTable(),
         plimbo::artTable(),
         kelbrin::artTable(),
+        tombrel::artTable(),
     };
 }
 
