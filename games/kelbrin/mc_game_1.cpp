@@ -185,7 +185,7 @@ void mc_game_1::levelFrame(int levelNum) {
     sounds().removeAllSounds();
     sounds().playSound("Level_" + std::to_string(levelNum), true);
     if (levelNum == 2) cockroachClicked = false;
-    levelSetUp();
+    levelSetUp(levelNum);
     if (levelNum == 1) {
         setShown("sheet", false);
         return;
@@ -202,7 +202,7 @@ void mc_game_1::levelFrame(int levelNum) {
     }
 }
 
-void mc_game_1::levelSetUp() {
+void mc_game_1::levelSetUp(int levelNum) {
     gameTime = totalGameTime;
     stopClock();
     gameTimer = runtime::Timer::create(1000, 0);
@@ -214,7 +214,7 @@ void mc_game_1::levelSetUp() {
         label->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &mc_game_1::onHint));
     else
         complain("hint_btn.mc", "missing; no hints in this level");
-    if (level == 1) {
+    if (levelNum == 1) {
         gameTimer->start();
         arm("girl_1");
     }

@@ -81,7 +81,7 @@ class mc_game_1 : public timeline_shell::GameTimeline {
     void gameOverFrame();
     void instructionFrame();
     void levelFrame(int levelNum);
-    void levelSetUp();
+    void levelSetUp(int levelNum);
 
     void onAddedToStage();
     void onPlay();
