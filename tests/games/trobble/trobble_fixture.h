@@ -114,12 +114,14 @@ class TrobbleTest : public ::testing::Test {
     }
 
     // Loads the module afresh (a new scope, library and document) and puts it on the stage.
-    void load(bool withHost = true) {
+    // With shippedArt, on assets/Trobble.rlib instead of the placeholder library.
+    void load(bool withHost = true, bool shippedArt = false) {
         unload();
         scope = runtime::newScope();
         platform::StoreSpace::bind(scope, "Trobble");
         _inModule = std::make_unique<runtime::ScopeGuard>(scope);
-        auto lib = runtime::Library::fromBytes(placeholder::libraryText(), "Trobble.rlib");
+        auto lib = runtime::Library::fromBytes(
+            shippedArt ? readSourceFile("assets/Trobble.rlib") : placeholder::libraryText(), "Trobble.rlib");
         ASSERT_TRUE(lib.has_value());
         library = std::make_unique<runtime::Library>(*lib);
         document = trobble::createModule(*library);
