@@ -68,6 +68,23 @@ class TombrelEndToEndTest : public ::testing::Test {
         h->advance(600);  // a person's pace
     }
 
+    // The hub's home button stands over every screen in the top left corner: nothing the player reads,
+    // presses or taps may lie under it. On the play screen the clock and the hint button are in its HUD.
+    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths, bool inHud = false) {
+        auto* home = h->find("btnHome");
+        auto* g = showing<tombrel::GameScreen>();
+        runtime::DisplayObjectContainer* art = inHud && g ? g->hud() : screenArt();
+        ASSERT_TRUE(home && home->visible() && art);
+        auto hb = home->getBounds(nullptr);
+        for (auto path : paths) {
+            auto* o = art->findByPath(path);
+            ASSERT_NE(o, nullptr) << path;
+            auto b = o->getBounds(nullptr);
+            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
+            EXPECT_FALSE(overlaps) << path << " lies under the home button";
+        }
+    }
+
     // The five pranks in hint order, each next one after the previous animation's end.
     void playLevel(unsigned index) {
         for (int k = 0; k < 5; ++k) {
@@ -77,6 +94,7 @@ class TombrelEndToEndTest : public ::testing::Test {
             ASSERT_EQ(g->currentEvent(), k);
             const auto& pair = tombrel::eventsOf(index)[static_cast<std::size_t>(k)];
             h->advance(1000);
+            expectClearOfHomeButton({pair.first, pair.second});
             touchPart(pair.first);
             ASSERT_EQ(g->currentSubEvent(), 1);
             touchPart(pair.second);
@@ -110,14 +128,20 @@ TEST_F(TombrelEndToEndTest, TheCoffeeShopFromTileOneToTheHeart) {
     ASSERT_NE(module(), nullptr) << "the module did not load";
     ASSERT_TRUE(showing<common::StartScreen>());
 
+    expectClearOfHomeButton({"start_btn"});
     touchPart("start_btn");
     ASSERT_TRUE(showing<common::SelectionScreen>());
+    expectClearOfHomeButton({"select_txt", "level_0", "level_1"});
     touchPart("level_0");
     ASSERT_TRUE(showing<common::InstructionScreen>());
+    expectClearOfHomeButton({"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
     touchPart("start_btn");
     ASSERT_TRUE(showing<tombrel::GameScreen>());
+    expectClearOfHomeButton({"a_mc", "hint_btn.mc"}, true);
     playLevel(0);
     ASSERT_TRUE(showing<common::WinScreen>());
+    expectClearOfHomeButton(
+        {"go_txt", "playagain_btn", "select_btn", "next_btn", "moregames_btn", "rateus_btn", "ach_btn"});
 
     touchPart("next_btn");
     ASSERT_TRUE(showing<tombrel::GameScreen>());
