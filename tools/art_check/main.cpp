@@ -7,6 +7,7 @@
 
 #include "games/kelbrin/kelbrin_art.h"
 #include "games/plimbo/plimbo_art.h"
+#include "games/snorvel/snorvel_art.h"
 #include "games/tombrel/tombrel_art.h"
 #include "games/trobble/trobble_art.h"
 #include "hub/feedback/feed_back_popup.h"
@@ -31,6 +32,7 @@ std::vector<runtime::ArtTable> artTables() {
         plimbo::artTable(),
         kelbrin::artTable(),
         tombrel::artTable(),
+        snorvel::artTable(),
     };
 }
 

@@ -13,6 +13,15 @@
 
 namespace {
 
+const std::filesystem::path ASSETS = std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 int labelFrame(const runtime::Timeline& timeline, std::string_view name) {
     for (auto& l : timeline.labels)
         if (l.name == name) return l.frame;
@@ -71,6 +80,16 @@ std::vector<std::string> timingProblems(const runtime::Library& lib) {
 TEST(SnorvelArtTest, PlaceholderLibraryMeetsTheTable) {
     auto lib = runtime::Library::fromBytes(snorvel_placeholder::libraryText(), "placeholder.rlib");
     ASSERT_TRUE(lib.has_value());
+    auto table = snorvel::artTable();
+    for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
+    for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
+}
+
+TEST(SnorvelArtTest, ModuleLibraryMeetsTheTable) {
+    auto file = ASSETS / snorvel::artTable().file;
+    std::vector<std::string> errors;
+    auto lib = runtime::Library::fromBytes(readFile(file), file.filename().string(), &errors);
+    ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
     auto table = snorvel::artTable();
     for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
     for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
