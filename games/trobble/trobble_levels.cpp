@@ -4,8 +4,6 @@
 
 namespace trobble {
 
-namespace {
-
 // Both stages share the clip placement; level 2 moves the panel to its own frames at its start and
 // shows the tap effect, which starts hidden in its art.
 common::PrankLevelDef levelDef(int index) {
@@ -18,8 +16,6 @@ common::PrankLevelDef levelDef(int index) {
             .setsPanelFrameAtStart = show,
             .showsTapEffect = show};
 }
-
-}  // namespace
 
 Level0::Level0(common::LevelEnv env) : PrankLevel(levelDef(0), std::move(env)) {}
 Level1::Level1(common::LevelEnv env) : PrankLevel(levelDef(1), std::move(env)) {}

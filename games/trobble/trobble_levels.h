@@ -4,6 +4,9 @@
 
 namespace trobble {
 
+// The prank table and clips of level index (0 or 1) and how its level plays them.
+common::PrankLevelDef levelDef(int index);
+
 // Level 1, the rehearsal: hint panel frames 1 to 5, hints 0 to 4.
 class Level0 : public common::PrankLevel {
   public:

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "games/common/flow_main.h"
+#include "games/common/prank_clip.h"
+#include "games/common/prank_table.h"
+#include "kit/utils/library_sound_source.h"
+#include "kit/utils/sound_manager.h"
+#include "runtime/core/scope.h"
+#include "runtime/display/display_object.h"
+#include "runtime/library/library.h"
+
+namespace common {
+
+// The factory of a screen-flow module of prank levels: starts the module's sound manager on its library,
+// makes its document MainT and binds to the library the level classes (Levels in order: the level class
+// prefix followed by 0, 1, ...) and every prank clip. Runs in the module's scope; each call makes a
+// module with fresh state. The clip tables must outlive the library (they are constants).
+template <class MainT, class... Levels>
+std::shared_ptr<runtime::DisplayObject> createPrankModule(
+    runtime::Library& library, std::initializer_list<std::span<const PrankClipDef>> clips) {
+    kit::SoundManager::startModule(runtime::currentScope(),
+                                   std::make_shared<kit::LibrarySoundSource>(library));
+    auto main = std::make_shared<MainT>(library);
+    // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
+    std::weak_ptr<MainT> weak = main;
+    auto env = [weak] {
+        auto m = weak.lock();
+        return m ? m->levelEnv() : LevelEnv{};
+    };
+    auto& classes = library.classes();
+    const std::string prefix(main->def().levelClassPrefix);
+    int index = 0;
+    (classes.bind(prefix + std::to_string(index++), [env] { return std::make_shared<Levels>(env()); }), ...);
+    for (auto level : clips)
+        for (const PrankClipDef& clip : level)
+            classes.bind(clip.name, [&clip] { return std::make_shared<PrankClip>(clip); });
+    return main;
+}
+
+}  // namespace common
