@@ -21,6 +21,10 @@ struct FlowDef {
     std::string_view menuMusic = "IntroSound";
     // The title screen's start button; its label is the text field play_txt inside it.
     std::string_view startButton = "play_btn";
+    // Whether the title, level select and instructions start their music after their art (else before).
+    bool menuMusicAfterArt = false;
+    // Whether the level select asks for the banner before it builds its art (else last).
+    bool bannerBeforeLevelSelect = false;
 };
 
 }  // namespace common

@@ -56,16 +56,27 @@ void FlowScreen::playMenuMusic() const {
     if (auto main = flowMain()) kit::SoundManager::callBack().playSound(main->def().menuMusic);
 }
 
+void FlowScreen::playMenuMusicBeforeArt() const {
+    auto main = flowMain();
+    if (main && !main->def().menuMusicAfterArt) playMenuMusic();
+}
+
+void FlowScreen::playMenuMusicAfterArt() const {
+    auto main = flowMain();
+    if (main && main->def().menuMusicAfterArt) playMenuMusic();
+}
+
 // StartScreen
 
 void StartScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    playMenuMusic();
+    playMenuMusicBeforeArt();
     showArt("StartScreenUI");
     std::string button(main->def().startButton);
     setText(button + ".play_txt", main->text('A', "PLAY"));
+    playMenuMusicAfterArt();
     onTap(button, runtime::listen(this, &StartScreen::onPlay));
 }
 
@@ -82,7 +93,8 @@ void SelectionScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    playMenuMusic();
+    if (main->def().bannerBeforeLevelSelect) request(req::SHOWBANNER);
+    playMenuMusicBeforeArt();
     showArt("SelectionScreenUI");
     setText("select_txt", main->text('B', "LEVEL SELECT"));
     for (int i = 0; i < main->def().maxLevels; ++i) {
@@ -99,7 +111,8 @@ void SelectionScreen::initialize() {
             clip->gotoAndStop(2);
         }
     }
-    request(req::SHOWBANNER);
+    playMenuMusicAfterArt();
+    if (!main->def().bannerBeforeLevelSelect) request(req::SHOWBANNER);
 }
 
 void SelectionScreen::onLevel(runtime::TouchEvent& e) {
@@ -123,7 +136,7 @@ void InstructionScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    playMenuMusic();
+    playMenuMusicBeforeArt();
     showArt("InstructionScreenUI");
     setText("inst_title_txt", main->text('C'));
     setText("inst_hint", main->text('H'));
@@ -131,6 +144,7 @@ void InstructionScreen::initialize() {
     setText("inst_0", main->vars().texts ? std::string(18, ' ') + main->text('I') : std::string());
     setText("inst_1", main->text('J'));
     setText("inst_2", main->text('K'));
+    playMenuMusicAfterArt();
     onTap("start_btn", runtime::listen(this, &InstructionScreen::onStart));
 }
 
@@ -241,10 +255,10 @@ void WinScreen::initialize() {
     auto& vars = main->vars();
     if (static_cast<int>(vars.LEVEL) < main->def().maxLevels - 1) {
         main->unlock(static_cast<int>(vars.LEVEL) + 1);
-        onTap("next_btn", runtime::listen(this, &WinScreen::onNext));
+        onTap("next_btn", runtime::listen(static_cast<EndScreen*>(this), &WinScreen::onNext));
     } else {
         main->unlockAchievement(main->def().achievement);
-        onTap("next_btn", runtime::listen(this, &WinScreen::onHome));
+        onTap("next_btn", runtime::listen(static_cast<EndScreen*>(this), &WinScreen::onHome));
     }
     main->flushStore();
     requestEndAdverts();
@@ -252,7 +266,7 @@ void WinScreen::initialize() {
     main->logEvent(main->levelEventName("Win"));
 }
 
-void WinScreen::onNext() {
+void EndScreen::onNext() {
     auto main = flowMain();
     if (!main) return;
     main->vars().LEVEL += 1;
@@ -261,8 +275,7 @@ void WinScreen::onNext() {
     main->show(Screen::Game);
 }
 
-// The hub unloads the whole module while this runs; nothing may follow.
-void WinScreen::onHome() {
+void EndScreen::onHome() {
     request(req::HOME);
 }
 

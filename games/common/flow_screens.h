@@ -29,6 +29,9 @@ class FlowScreen : public kit::BaseScreen {
     // A stage request for the hub.
     void request(const char* name);
     void playMenuMusic() const;
+    // The menu music at its place for the title, level select and instructions.
+    void playMenuMusicBeforeArt() const;
+    void playMenuMusicAfterArt() const;
 };
 
 class StartScreen : public FlowScreen {
@@ -78,15 +81,15 @@ class EndScreen : public FlowScreen {
     void onMoreGames();
     void onRateUs();
     void onAchievements();
+    // Next after a level that is not the last: the next level, without the instructions.
+    void onNext();
+    // Next after the last level: the hub unloads the whole module while this runs; nothing may follow.
+    void onHome();
 };
 
 class WinScreen : public EndScreen {
   protected:
     void initialize() override;
-
-  private:
-    void onNext();
-    void onHome();
 };
 
 class LoseScreen : public EndScreen {

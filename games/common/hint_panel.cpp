@@ -24,10 +24,23 @@ bool HintPanel::open(std::string_view hint) {
     auto* p = panel();
     if (!p) return false;
     if (_def.opensOnlyWhenClosed && p->x() != _def.closedX) return false;
+    setHint(hint);
+    return open();
+}
+
+void HintPanel::setHint(std::string_view hint) {
+    auto* p = panel();
+    if (!p) return;
     if (auto* field = p->getChild<runtime::TextField>("hint_txt")) {
         field->setText(hint);
         colourPlus(*field, _def.plusColour, _def.coloursEveryPlus);
     }
+}
+
+bool HintPanel::open() {
+    auto* p = panel();
+    if (!p) return false;
+    if (_def.opensOnlyWhenClosed && p->x() != _def.closedX) return false;
     runtime::Tween::to(p->self(), _def.seconds, {{runtime::TweenProperty::X, _def.openX}}, _def.ease);
     if (auto* mc = p->getChild<runtime::MovieClip>("mc")) mc->gotoAndStop(1);
     return true;

@@ -33,6 +33,10 @@ class HintPanel {
 
     // Shows the hint and slides the panel open; false when the rules say not now.
     bool open(std::string_view hint);
+    // Slides the panel open with the text it has; false when the rules say not now.
+    bool open();
+    // Puts the hint in the panel, its "+" coloured, without moving the panel.
+    void setHint(std::string_view hint);
     // Slides the panel closed and plays its animation; false when the rules say not now.
     bool close();
     // The panel's frame of a prank.

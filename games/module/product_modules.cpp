@@ -2,6 +2,7 @@
 
 #include "games/kelbrin/kelbrin_module.h"
 #include "games/plimbo/plimbo_module.h"
+#include "games/quessa/quessa_module.h"
 #include "games/snorvel/snorvel_module.h"
 #include "games/tombrel/tombrel_module.h"
 #include "games/trobble/trobble_module.h"
@@ -12,6 +13,7 @@ const ModuleRegistry& productModules() {
     // Each game module adds its row here as it is built; until then its chapter loads nothing.
     static const ModuleRegistry registry = [] {
         ModuleRegistry r;
+        r.add("Quessa", quessa::createModule);
         r.add("Trobble", trobble::createModule);
         r.add("Plimbo", plimbo::createModule);
         r.add("Snorvel", snorvel::createModule);
