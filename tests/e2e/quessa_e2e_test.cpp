@@ -1,0 +1,177 @@
+// The library chapter played from the carousel as a person would, on the shipped art.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/common/flow_main.h"
+#include "games/common/flow_screens.h"
+#include "games/quessa/game_screen.h"
+#include "games/quessa/level_timelines.h"
+#include "games/quessa/win_screen.h"
+#include "hub/assets/achievement/achievement_manager.h"
+#include "hub/package_class.h"
+#include "platform/files.h"
+#include "runtime/core/clock.h"
+#include "testing/harness.h"
+
+namespace {
+
+class QuessaEndToEndTest : public ::testing::Test {
+  protected:
+    QuessaEndToEndTest() : _previousRoot(platform::Files::root()) {
+        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
+        hub::AchievementManager::resetForTests();
+        h = std::make_unique<testing::Harness>(
+            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+    }
+    ~QuessaEndToEndTest() override {
+        h.reset();
+        platform::Files::cancelAll();
+        hub::AchievementManager::resetForTests();
+        platform::Files::setRoot(_previousRoot);
+    }
+
+    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
+    common::FlowMain* module() const {
+        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
+        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
+    }
+    template <class T>
+    T* showing() const {
+        return module() ? dynamic_cast<T*>(module()->currentScreen().get()) : nullptr;
+    }
+    // The shown screen's art; on the play screen the level, then the head-up display.
+    runtime::DisplayObject* part(std::string_view path) const {
+        if (auto* g = showing<quessa::GameScreen>()) {
+            if (auto* l = g->levelUI())
+                if (auto* o = l->findByPath(path)) return o;
+            return g->hud() ? g->hud()->findByPath(path) : nullptr;
+        }
+        auto screen = module() ? module()->currentScreen() : nullptr;
+        if (!screen || screen->numChildren() == 0) return nullptr;
+        auto* art =
+            dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
+        return art ? art->findByPath(path) : nullptr;
+    }
+
+    // A finger on the middle of the part; fails when something else is there.
+    void tapPart(std::string_view path, double paceMs = 600) {
+        auto* o = part(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto b = o->getBounds(nullptr);
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        auto* hit = h->stage().hitTarget(x, y);
+        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
+        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
+            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
+        h->press(x, y);
+        h->release(x, y);
+        h->advance(paceMs);
+    }
+
+    // Every object of the hint in order, each tap once the timeline rests at its stop; the hint is read
+    // first, as a person would.
+    void playLevel(int level) {
+        auto* g = showing<quessa::GameScreen>();
+        ASSERT_NE(g, nullptr);
+        tapPart("hint_btn.mc");
+        auto* l = g->levelUI();
+        ASSERT_NE(l, nullptr);
+        auto keep = l->self();
+        auto stops = quessa::LEVEL_TIMELINES[level].stops;
+        for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
+            SCOPED_TRACE("tap " + std::to_string(k + 1));
+            for (int i = 0; i < 20 * 24 && l->isPlaying(); ++i) h->advance(1000.0 / 24);
+            ASSERT_EQ(l->currentFrame(), stops[k]);
+            tapPart("continue_btn", 300);
+        }
+        for (int i = 0; i < 20 * 24 && showing<quessa::GameScreen>() == g; ++i) h->advance(1000.0 / 24);
+        ASSERT_NE(showing<quessa::WinScreen>(), nullptr) << "the level did not end in a win";
+        EXPECT_EQ(l->currentFrame(), quessa::lastFrameOf(level));
+    }
+
+    // Drags the carousel strip until the tile's middle is on the stage, holding still before letting go.
+    void bringIntoView(std::string_view path) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            auto* tile = h->find(path);
+            ASSERT_NE(tile, nullptr);
+            auto b = tile->getBounds(nullptr);
+            double offset = 640 - (b.x + b.width / 2);
+            if (std::abs(offset) < 300) return;
+            double x = 640, step = offset > 0 ? 20 : -20;
+            h->press(x, 400);
+            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
+                x += step;
+                h->move(x, 400);
+                h->advance(1000.0 / 60);
+            }
+            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
+            h->release(x, 400);
+            h->advance(1000);
+        }
+    }
+
+    std::unique_ptr<testing::Harness> h;
+
+  private:
+    std::filesystem::path _previousRoot;
+};
+
+TEST_F(QuessaEndToEndTest, TheLibraryFromTileTwoThroughAllSevenLevelsToTheHeart) {
+    h->advance(hub::PackageClass::INTRO_DELAY_MS);
+    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
+    h->advance(500);
+    if (h->find("help_snd.start_btn")) {
+        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+    }
+    h->services().gamesService->fireSignIn(true);
+    EXPECT_FALSE(h->find("levelSelect.firstScreen.game_2.heart_mc")->visible());
+
+    bringIntoView("levelSelect.firstScreen.game_2");
+    auto step = h->tap("levelSelect.firstScreen.game_2");
+    ASSERT_TRUE(step) << step.error;
+    h->advance(200);
+    ASSERT_NE(module(), nullptr) << "the module did not load";
+    ASSERT_TRUE(showing<common::StartScreen>());
+
+    tapPart("play_btn");
+    ASSERT_TRUE(showing<common::SelectionScreen>());
+    tapPart("level_0");
+    ASSERT_TRUE(showing<common::InstructionScreen>());
+    tapPart("start_btn");
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        ASSERT_NE(showing<quessa::GameScreen>(), nullptr);
+        EXPECT_EQ(module()->vars().LEVEL, static_cast<unsigned>(level));
+        playLevel(level);
+        if (level < 6) tapPart("nextLevel_btn");
+    }
+    const auto* ach0 = hub::AchievementManager::entryByName("ACH_0");
+    ASSERT_NE(ach0, nullptr);
+    EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach0->android}));
+
+    auto* next = part("nextLevel_btn");
+    ASSERT_NE(next, nullptr);
+    auto b = next->getBounds(nullptr);
+    h->press(b.x + b.width / 2, b.y + b.height / 2);
+    h->release(b.x + b.width / 2, b.y + b.height / 2);
+    h->advance(1000);
+    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
+    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
+    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_2.heart_mc")->visible());
+
+    std::vector<std::string> qsa;
+    for (auto& n : h->services().analytics->eventNames())
+        if (n.rfind("QSA", 0) == 0) qsa.push_back(n);
+    std::vector<std::string> expected = {"QSA - Start Game"};
+    for (int n = 1; n <= 7; ++n) {
+        expected.push_back("QSA - Start (" + std::to_string(n) + ")");
+        expected.push_back("QSA - Win (" + std::to_string(n) + ")");
+    }
+    EXPECT_EQ(std::vector<std::string>(qsa.begin(), qsa.begin() + std::min(qsa.size(), expected.size())),
+              expected);
+}
+
+}  // namespace
