@@ -1,19 +1,14 @@
 #include "games/quessa/win_screen.h"
 
-#include "games/module/game_module.h"
 #include "games/quessa/main.h"
 
 namespace quessa {
-
-namespace req = games::requests;
 
 void WinScreen::initialize() {
     EndScreen::initialize();
     auto main = std::dynamic_pointer_cast<Main>(flowMain());
     if (!main) return;
-    auto* art = showArt("WinScreenUI");
-    setText("go_txt", main->text('D'));
-    setText("rateus_btn.ru_txt", main->text('E'));
+    auto* art = showEndArt("WinScreenUI", 'D');
     auto* self = static_cast<EndScreen*>(this);
     onTap("playagain_btn", runtime::listen(self, &WinScreen::onPlayAgain));
     onTap("levelSelect_btn", runtime::listen(self, &WinScreen::onSelect));
@@ -29,9 +24,7 @@ void WinScreen::initialize() {
         onTap("nextLevel_btn", runtime::listen(self, &WinScreen::onHome));
     }
     listenToEndButtons(false, true);
-    request(req::CHECKINTERSTITIAL);
-    request(req::SHOWYOYO);
-    request(req::SHOWBANNER);
+    requestEndAdverts();
     playMenuMusic();
     main->logEvent("End Screen");
     main->logEvent(main->levelEventName("Win"));

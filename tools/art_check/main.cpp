@@ -7,6 +7,7 @@
 
 #include "games/kelbrin/kelbrin_art.h"
 #include "games/plimbo/plimbo_art.h"
+#include "games/quessa/quessa_art.h"
 #include "games/snorvel/snorvel_art.h"
 #include "games/tombrel/tombrel_art.h"
 #include "games/trobble/trobble_art.h"
@@ -33,6 +34,7 @@ std::vector<runtime::ArtTable> artTables() {
         kelbrin::artTable(),
         tombrel::artTable(),
         snorvel::artTable(),
+        quessa::artTable(),
     };
 }
 
