@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "games/common/flow_art.h"
 #include "games/quessa/level_timelines.h"
+#include "games/quessa/main.h"
 
 namespace quessa {
 
@@ -18,15 +20,9 @@ void screen(std::vector<runtime::ArtRequirement>& out, const char* symbol, const
 runtime::ArtTable artTable() {
     runtime::ArtTable table{"Quessa.rlib", {}};
     auto& r = table.requirements;
-    screen(r, "StartScreenUI", "", {"play_btn", "play_btn.play_txt"});
-    screen(r, "SelectionScreenUI", "", {"select_txt"});
-    for (int i = 0; i < 7; ++i) {
-        std::string name = "level_" + std::to_string(i);
-        r.push_back({"SelectionScreenUI", "", name});
-        r.push_back({"SelectionScreenUI", "", name + "@2"});
-    }
-    screen(r, "InstructionScreenUI", "",
-           {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
+    // The title, level select and instructions are the common ones; the end screens are Quessa's own.
+    for (auto& row : common::flowScreenArt(Main::flowDef()))
+        if (row.symbol != "WinScreenUI" && row.symbol != "LoseScreenUI") r.push_back(row);
     for (const char* frame : {"1", "2"})
         screen(r, "WinScreenUI", frame,
                {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "levelSelect_btn", "nextLevel_btn",
