@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,33 @@ class HubTextsFitTest : public hub_test::HubFixture {
             EXPECT_LE(field->textWidth(), box.width + 1) << field->path() << " \"" << field->text() << "\"";
             EXPECT_LE(field->textHeight(), box.height + 1) << field->path() << " \"" << field->text() << "\"";
         }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const runtime::Rect a = printed(*shown[i]), b = printed(*shown[j]);
+                const bool apart = a.x + a.width <= b.x + 1 || b.x + b.width <= a.x + 1 ||
+                                   a.y + a.height <= b.y + 1 || b.y + b.height <= a.y + 1;
+                EXPECT_TRUE(apart) << shown[i]->path() << " \"" << shown[i]->text() << "\" prints over "
+                                   << shown[j]->path() << " \"" << shown[j]->text() << "\"";
+            }
+    }
+    // Where the field's letters land on the stage: the laid-out text, placed in its box by its alignment.
+    static runtime::Rect printed(const runtime::TextField& field) {
+        const runtime::Rect box = field.localBounds();
+        const runtime::Rect onStage = field.getBounds(nullptr);
+        const double scale = box.width > 0 ? onStage.width / box.width : 1;
+        const double w = field.textWidth(), free = std::max(0.0, box.width - w);
+        double left = 0;
+        switch (field.defaultTextFormat().align) {
+            case runtime::TextAlign::Center:
+                left = free / 2;
+                break;
+            case runtime::TextAlign::Right:
+                left = free;
+                break;
+            default:
+                break;
+        }
+        return {onStage.x + left * scale, onStage.y, w * scale, field.textHeight() * scale};
     }
 };
 
@@ -49,7 +77,9 @@ TEST_F(HubTextsFitTest, EveryScreenInEveryLanguage) {
         back();
         setOnline(true);
         ASSERT_TRUE(tap("tap_click"));
-        tap("help_snd.start_btn");
+        check("help_snd");  // the first-visit panel
+        ASSERT_TRUE(tap("help_snd.start_btn"));
+        check("levelSelect");  // the title, every tile with tile 5 locked, the ALSO PLAY panel
         tap("levelSelect.firstScreen.game_5");
         check("RatePopup");
         tap("RatePopup.close_btn");
