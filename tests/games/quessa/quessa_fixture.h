@@ -102,13 +102,15 @@ class QuessaTest : public ::testing::Test {
         log.reset();
     }
 
-    // Loads the module afresh (a new scope, library and document) and puts it on the stage.
-    void load(bool withHost = true) {
+    // Loads the module afresh (a new scope, library and document) and puts it on the stage; on the
+    // placeholder library unless shippedArt.
+    void load(bool withHost = true, bool shippedArt = false) {
         unload();
         scope = runtime::newScope();
         platform::StoreSpace::bind(scope, "Quessa");
         _inModule = std::make_unique<runtime::ScopeGuard>(scope);
-        auto lib = runtime::Library::fromBytes(placeholder::libraryText(), "Quessa.rlib");
+        auto lib = runtime::Library::fromBytes(
+            shippedArt ? readSourceFile("assets/Quessa.rlib") : placeholder::libraryText(), "Quessa.rlib");
         ASSERT_TRUE(lib.has_value());
         library = std::make_unique<runtime::Library>(*lib);
         document = quessa::createModule(*library);
