@@ -71,11 +71,27 @@ class QuessaEndToEndTest : public ::testing::Test {
         h->advance(paceMs);
     }
 
+    // The hub's home button stands over every screen in the top left corner: nothing the player reads,
+    // presses or taps may lie under it.
+    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
+        auto* home = h->find("btnHome");
+        ASSERT_TRUE(home && home->visible());
+        auto hb = home->getBounds(nullptr);
+        for (auto path : paths) {
+            auto* o = part(path);
+            ASSERT_NE(o, nullptr) << path;
+            auto b = o->getBounds(nullptr);
+            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
+            EXPECT_FALSE(overlaps) << path << " lies under the home button";
+        }
+    }
+
     // Every object of the hint in order, each tap once the timeline rests at its stop; the hint is read
     // first, as a person would.
     void playLevel(int level) {
         auto* g = showing<quessa::GameScreen>();
         ASSERT_NE(g, nullptr);
+        expectClearOfHomeButton({"time_tf", "hint_btn.mc"});
         tapPart("hint_btn.mc");
         auto* l = g->levelUI();
         ASSERT_NE(l, nullptr);
@@ -85,6 +101,7 @@ class QuessaEndToEndTest : public ::testing::Test {
             SCOPED_TRACE("tap " + std::to_string(k + 1));
             for (int i = 0; i < 20 * 24 && l->isPlaying(); ++i) h->advance(1000.0 / 24);
             ASSERT_EQ(l->currentFrame(), stops[k]);
+            expectClearOfHomeButton({"continue_btn"});
             tapPart("continue_btn", 300);
         }
         for (int i = 0; i < 20 * 24 && showing<quessa::GameScreen>() == g; ++i) h->advance(1000.0 / 24);
@@ -135,17 +152,23 @@ TEST_F(QuessaEndToEndTest, TheLibraryFromTileTwoThroughAllSevenLevelsToTheHeart)
     h->advance(200);
     ASSERT_NE(module(), nullptr) << "the module did not load";
     ASSERT_TRUE(showing<common::StartScreen>());
+    expectClearOfHomeButton({"play_btn"});
 
     tapPart("play_btn");
     ASSERT_TRUE(showing<common::SelectionScreen>());
+    expectClearOfHomeButton(
+        {"select_txt", "level_0", "level_1", "level_2", "level_3", "level_4", "level_5", "level_6"});
     tapPart("level_0");
     ASSERT_TRUE(showing<common::InstructionScreen>());
+    expectClearOfHomeButton({"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
     tapPart("start_btn");
     for (int level = 0; level < 7; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         ASSERT_NE(showing<quessa::GameScreen>(), nullptr);
         EXPECT_EQ(module()->vars().LEVEL, static_cast<unsigned>(level));
         playLevel(level);
+        expectClearOfHomeButton({"go_txt", "playagain_btn", "levelSelect_btn", "nextLevel_btn", "rateus_btn",
+                                 "moregames_btn", "ach_btn"});
         if (level < 6) tapPart("nextLevel_btn");
     }
     const auto* ach0 = hub::AchievementManager::entryByName("ACH_0");
