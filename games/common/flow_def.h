@@ -25,6 +25,8 @@ struct FlowDef {
     bool menuMusicAfterArt = false;
     // Whether the level select asks for the banner before it builds its art (else last).
     bool bannerBeforeLevelSelect = false;
+    // Whether the win and lose screens log "End Screen" just before their own event.
+    bool logsEndScreen = false;
 };
 
 }  // namespace common

@@ -263,6 +263,7 @@ void WinScreen::initialize() {
     main->flushStore();
     requestEndAdverts();
     listenToEndButtons(false, true);
+    if (main->def().logsEndScreen) main->logEvent("End Screen");
     main->logEvent(main->levelEventName("Win"));
 }
 
@@ -289,6 +290,7 @@ void LoseScreen::initialize() {
     playMenuMusic();
     listenToEndButtons(true, true);
     requestEndAdverts();
+    if (main->def().logsEndScreen) main->logEvent("End Screen");
     main->logEvent(main->levelEventName("Lose"));
 }
 

@@ -1,5 +1,6 @@
 #include "games/module/module_registry.h"
 
+#include "games/hobnix/hobnix_module.h"
 #include "games/kelbrin/kelbrin_module.h"
 #include "games/plimbo/plimbo_module.h"
 #include "games/quessa/quessa_module.h"
@@ -19,6 +20,7 @@ const ModuleRegistry& productModules() {
         r.add("Snorvel", snorvel::createModule);
         r.add("Kelbrin", kelbrin::createModule);
         r.add("Tombrel", tombrel::createModule);
+        r.add("Hobnix", hobnix::createModule);
         return r;
     }();
     return registry;
