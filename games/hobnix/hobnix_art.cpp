@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "games/common/flow_art.h"
 #include "games/hobnix/level_timelines.h"
+#include "games/hobnix/main.h"
 
 namespace hobnix {
 
@@ -28,22 +30,11 @@ void level(std::vector<runtime::ArtRequirement>& out, int index) {
 }  // namespace
 
 runtime::ArtTable artTable() {
-    runtime::ArtTable table{"Hobnix.rlib", {}};
-    auto& r = table.requirements;
-    screen(r, "StartScreenUI", {"play_btn", "play_btn.play_txt"});
-    screen(r, "SelectionScreenUI",
-           {"select_txt", "level_0", "level_0@2", "level_1", "level_1@2", "level_2", "level_2@2"});
-    screen(r, "InstructionScreenUI",
-           {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
-    screen(r, "WinScreenUI",
-           {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "select_btn", "next_btn", "moregames_btn",
-            "ach_btn"});
-    screen(r, "LoseScreenUI",
-           {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "select_btn", "moregames_btn", "ach_btn"});
+    auto r = common::flowScreenArt(Main::flowDef());
     screen(r, "HUDUI", {"time_tf", "hint_btn.mc.hint_txt", "hint_btn.panel.hint_txt", "hint_btn.panel.mc"});
     for (int i = 0; i < 3; ++i) level(r, i);
     r.push_back({"TapMc", "2", ""});
-    return table;
+    return {"Hobnix.rlib", std::move(r)};
 }
 
 std::vector<std::string_view> soundNames() {

@@ -70,7 +70,9 @@ TEST_F(HobnixPlayTest, EachLevelsPranksInHintOrderEachStopWaitsForItsTap) {
 
         int prank = -1;
         for (const auto& s : stopsOf(level)) {
-            if (s.step != Step::Window) ASSERT_TRUE(untilStopped());
+            if (s.step != Step::Window) {
+                ASSERT_TRUE(untilStopped());
+            }
             if (s.prank != prank) {
                 prank = s.prank;
                 EXPECT_EQ(game()->currentEvent(), prank);
