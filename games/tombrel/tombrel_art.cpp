@@ -1,18 +1,14 @@
 #include "games/tombrel/tombrel_art.h"
 
-#include <algorithm>
 #include <string>
 
+#include "games/common/flow_art.h"
 #include "games/tombrel/event_tables.h"
+#include "games/tombrel/main.h"
 
 namespace tombrel {
 
 namespace {
-
-void screen(std::vector<runtime::ArtRequirement>& out, const char* symbol,
-            std::initializer_list<const char*> paths) {
-    for (const char* p : paths) out.push_back({symbol, "", p});
-}
 
 void scene(std::vector<runtime::ArtRequirement>& out, unsigned level) {
     std::string symbol = "LevelUI_" + std::to_string(level);
@@ -28,22 +24,13 @@ void scene(std::vector<runtime::ArtRequirement>& out, unsigned level) {
 }  // namespace
 
 runtime::ArtTable artTable() {
-    runtime::ArtTable table{"Tombrel.rlib", {}};
+    runtime::ArtTable table{"Tombrel.rlib", common::flowScreenArt(Main::flowDef())};
     auto& r = table.requirements;
-    screen(r, "StartScreenUI", {"start_btn", "start_btn.play_txt"});
-    screen(r, "SelectionScreenUI", {"select_txt", "level_0", "level_0@2", "level_1", "level_1@2"});
-    screen(r, "InstructionScreenUI",
-           {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
-    screen(r, "WinScreenUI",
-           {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "select_btn", "next_btn", "moregames_btn",
-            "ach_btn"});
-    screen(r, "LoseScreenUI",
-           {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "select_btn", "moregames_btn", "ach_btn"});
     scene(r, 0);
     scene(r, 1);
-    screen(r, "HUDUI",
-           {"a_mc.time_txt", "hint_btn", "hint_btn.mc.hint_txt", "hint_btn.panel", "hint_btn.panel.hint_txt",
-            "hint_btn.panel.mc"});
+    for (const char* p : {"a_mc.time_txt", "hint_btn", "hint_btn.mc.hint_txt", "hint_btn.panel",
+                          "hint_btn.panel.hint_txt", "hint_btn.panel.mc"})
+        r.push_back({"HUDUI", "", p});
     r.push_back({"EffectUI", "2", ""});
     for (auto& levelClips : EVENT_CLIPS)
         for (auto& clip : levelClips) {
@@ -54,13 +41,8 @@ runtime::ArtTable artTable() {
 }
 
 std::vector<std::string_view> soundNames() {
-    std::vector<std::string_view> names = {"IntroSound", "Level1Sound", "Level2Sound"};
-    for (auto& levelClips : EVENT_CLIPS)
-        for (auto& clip : levelClips)
-            for (auto& s : clip.sounds)
-                if (std::find(names.begin(), names.end(), s.linkName) == names.end())
-                    names.push_back(s.linkName);
-    return names;
+    return common::prankSoundNames({"IntroSound", "Level1Sound", "Level2Sound"},
+                                   {EVENT_CLIPS[0], EVENT_CLIPS[1]});
 }
 
 }  // namespace tombrel
