@@ -7,6 +7,7 @@
 #include "games/snorvel/snorvel_module.h"
 #include "games/tombrel/tombrel_module.h"
 #include "games/trobble/trobble_module.h"
+#include "games/wuzzel/wuzzel_module.h"
 
 namespace games {
 
@@ -21,6 +22,7 @@ const ModuleRegistry& productModules() {
         r.add("Kelbrin", kelbrin::createModule);
         r.add("Tombrel", tombrel::createModule);
         r.add("Hobnix", hobnix::createModule);
+        r.add("Wuzzel", wuzzel::createModule);
         return r;
     }();
     return registry;

@@ -11,6 +11,7 @@
 #include "games/snorvel/snorvel_art.h"
 #include "games/tombrel/tombrel_art.h"
 #include "games/trobble/trobble_art.h"
+#include "games/wuzzel/wuzzel_art.h"
 #include "hub/feedback/feed_back_popup.h"
 #include "hub/hub_art.h"
 #include "runtime/core/log.h"
@@ -35,6 +36,7 @@ std::vector<runtime::ArtTable> artTables() {
         tombrel::artTable(),
         snorvel::artTable(),
         quessa::artTable(),
+        wuzzel::artTable(),
     };
 }
 

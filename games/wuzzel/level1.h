@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "games/wuzzel/enemy.h"
+#include "games/wuzzel/main_level.h"
+
+namespace wuzzel {
+
+// The classroom: the teacher walks from end to end and stands at each; four pranks in hint order: the fan
+// and the papers (she sits for five ticks), the spider dropped on her while she stands, the water cooler
+// and the rubber band (she falls), and glue on her chair, the final prank.
+class Level1 : public MainLevel {
+  public:
+    // Where the seated teacher goes among the level's children.
+    static constexpr int SITTING_INDEX = 28;
+
+    explicit Level1(common::LevelEnv env);
+
+    void studentsExclaim();
+
+    std::shared_ptr<Enemy> teach1;
+    std::shared_ptr<runtime::MovieClip> teacher_sitting;
+    std::shared_ptr<runtime::MovieClip> walk_fall;
+    std::shared_ptr<runtime::MovieClip> spider_open;
+    std::shared_ptr<runtime::MovieClip> teacher_chair;
+
+    bool paper_anim_bool = false;
+    bool teacher_event = false;
+    bool spider_event = false;
+    bool spider_used = false;
+    bool water_drop_event = false;
+    bool student_bool = false;
+
+  protected:
+    void initValues() override;
+    void resetItems() override;
+    void gameLogic() override;
+    void enterFrame() override;
+    void timerHandler() override;
+    void removeListen() override;
+
+  private:
+    runtime::MovieClip* teacherClip() const { return teach1 ? teach1->teacher() : nullptr; }
+    // Hides and holds the walking teacher while another animation shows her.
+    void takeOverTeacher();
+    void releaseTeacher();
+    // Puts the animation right below the teacher clip's layer.
+    void insertBelowTeacher(const std::shared_ptr<runtime::MovieClip>& anim, double x, double y, double sx,
+                            double sy);
+    void removeAnim(std::shared_ptr<runtime::MovieClip>& anim);
+    bool onStage(const std::shared_ptr<runtime::MovieClip>& anim) const;
+
+    void onFan(runtime::TouchEvent& e);
+    void onPaper(runtime::TouchEvent& e);
+    void papersEnded();
+    void teacherStandsUp();
+    void onSpiderPress(runtime::TouchEvent& e);
+    // While the spider is picked up the teacher takes a release only while she stands.
+    void armTeacher();
+    void onSpiderPlaced();
+    void spiderEnded();
+    void armCooler();
+    void onCooler(runtime::TouchEvent& e);
+    void onRubberBand(runtime::TouchEvent& e);
+    void fallEnded();
+    void onGluePress(runtime::TouchEvent& e);
+    void onChairRelease(runtime::TouchEvent& e);
+};
+
+}  // namespace wuzzel

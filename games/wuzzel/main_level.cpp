@@ -1,0 +1,143 @@
+#include "games/wuzzel/main_level.h"
+
+#include <cstdio>
+
+#include "games/wuzzel/game_event.h"
+#include "kit/utils/sound_manager.h"
+#include "runtime/core/log.h"
+#include "runtime/text/text_field.h"
+
+namespace wuzzel {
+
+MainLevel::MainLevel(common::LevelEnv env) : _env(std::move(env)) {}
+
+std::string MainLevel::clockText(int secondsLeft) {
+    if (secondsLeft < 0) secondsLeft = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d", secondsLeft / 60, secondsLeft % 60);
+    return buf;
+}
+
+void MainLevel::timelineReady() {
+    MovieClip::timelineReady();
+    _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
+    addEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
+    addEventListener(runtime::Event::ADDED_TO_STAGE, runtime::listen(this, &MainLevel::onAdded));
+}
+
+void MainLevel::onAdded() {
+    if (_started) return;
+    _started = true;
+    startGame();
+}
+
+void MainLevel::startGame() {
+    initMain();
+    initValues();
+    resetItems();
+    gameLogic();
+}
+
+void MainLevel::initMain() {
+    timer2 = std::make_shared<PerfectTimer>(1000, 0);
+    timer2->timer->addEventListener(runtime::TimerEvent::TIMER, runtime::listen(this, &MainLevel::onTick));
+    timer2->start();
+    if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt"))) field->setText(clockText(TIME));
+    if (auto* field = dynamic_cast<runtime::TextField*>(part("hint_btn.mc.hint_txt")))
+        field->setText(common::levelText(_env.texts, 'G'));
+}
+
+void MainLevel::initValues() {
+    teacher_count = 0;
+    if (auto* pop = part("lose_pop_mc")) pop->setVisible(false);
+    listen("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+}
+
+void MainLevel::onFrame() {
+    if (!_ended) enterFrame();
+}
+
+void MainLevel::onTick() {
+    if (_ended || !timer2) return;
+    timer2->repeat(1000);
+    int count = timer2->timer->currentCount();
+    if (count <= TIME)
+        if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt")))
+            field->setText(clockText(TIME - count));
+    if (count == TIME) {
+        youLose();
+        return;
+    }
+    timerHandler();
+}
+
+void MainLevel::onHint() {
+    if (_ended) return;
+    const auto& hints = _env.hints;
+    std::size_t index = currentPrank < 0 ? hints.size() : static_cast<std::size_t>(currentPrank);
+    _hint.open(index < hints.size() ? hints[index] : std::string());
+}
+
+void MainLevel::closeHint() {
+    _hint.close();
+}
+
+void MainLevel::removeListen() {
+    if (timer2)
+        timer2->timer->removeEventListener(runtime::TimerEvent::TIMER,
+                                           runtime::listen(this, &MainLevel::onTick));
+    removeEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
+    unlisten("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+}
+
+void MainLevel::youWin() {
+    if (_ended) return;
+    _ended = true;
+    auto keep = self();
+    removeListen();
+    dispatchEvent(GameEvent::GAME_WIN);
+}
+
+void MainLevel::youLose() {
+    if (_ended) return;
+    _ended = true;
+    // The play screen moves on while the event is out; the level stays alive to the end of this call.
+    auto keep = self();
+    dispatchEvent(GameEvent::GAME_LOSE);
+    removeListen();
+}
+
+runtime::DisplayObject* MainLevel::part(std::string_view path) const {
+    auto* found = findByPath(path);
+    if (!found) runtime::log("wuzzel: level " + name() + ": " + std::string(path) + ": missing; left out");
+    return found;
+}
+
+runtime::MovieClip* MainLevel::clip(std::string_view path) const {
+    return dynamic_cast<runtime::MovieClip*>(part(path));
+}
+
+void MainLevel::listen(std::string_view path, const char* type, runtime::Listener listener) {
+    if (auto* target = part(path)) target->addEventListener(type, std::move(listener));
+}
+
+void MainLevel::unlisten(std::string_view path, const char* type, const runtime::Listener& listener) {
+    if (auto* target = findByPath(path)) target->removeEventListener(type, listener);
+}
+
+void MainLevel::playSound(std::string_view name) const {
+    kit::SoundManager::callBack().playSound(name, false);
+}
+
+void MainLevel::tapEffect(const runtime::TouchEvent& e) {
+    auto* fx = dynamic_cast<runtime::MovieClip*>(findByPath("effect_mc"));
+    if (!fx) return;
+    auto* holder = fx->parent();
+    runtime::Point at =
+        holder ? holder->globalToLocal({e.stageX, e.stageY}) : runtime::Point{e.stageX, e.stageY};
+    fx->setX(at.x + 10);
+    fx->setY(at.y + 10);
+    fx->gotoAndPlay(2);
+}
+
+}  // namespace wuzzel
