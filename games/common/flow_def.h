@@ -27,6 +27,8 @@ struct FlowDef {
     bool bannerBeforeLevelSelect = false;
     // Whether the win and lose screens log "End Screen" just before their own event.
     bool logsEndScreen = false;
+    // Level events as "TRB - Win (1)"; without parentheses the number follows at once: "FDN - Win1".
+    bool levelNumberInParentheses = true;
 };
 
 }  // namespace common

@@ -96,7 +96,8 @@ std::string FlowMain::eventName(std::string_view what) const {
 }
 
 std::string FlowMain::levelEventName(std::string_view what) const {
-    return eventName(what) + " (" + std::to_string(_vars.LEVEL + 1) + ")";
+    std::string n = std::to_string(_vars.LEVEL + 1);
+    return eventName(what) + (_def.levelNumberInParentheses ? " (" + n + ")" : n);
 }
 
 std::string FlowMain::timedEventName() const {

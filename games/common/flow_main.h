@@ -52,7 +52,7 @@ class FlowMain : public kit::ModuleMain, public games::GameModule {
 
     // Analytics through the app's service; nothing without one. n is LEVEL + 1.
     std::string eventName(std::string_view what) const;       // "TRB - Start Game"
-    std::string levelEventName(std::string_view what) const;  // "TRB - Win (1)"
+    std::string levelEventName(std::string_view what) const;  // "TRB - Win (1)" or "FDN - Win1"
     std::string timedEventName() const;                       // "TRB - Level 1 - Time"
     void logEvent(const std::string& name, const platform::AnalyticsParams& params = {}) const;
     void startTimedEvent(const std::string& name) const;
