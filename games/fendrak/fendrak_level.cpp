@@ -1,0 +1,141 @@
+#include "games/fendrak/fendrak_level.h"
+
+#include "kit/utils/sound_manager.h"
+#include "runtime/core/log.h"
+#include "runtime/text/text_field.h"
+
+namespace fendrak {
+
+FendrakLevel::FendrakLevel(common::LevelEnv env, int firstHint)
+    : MainLevel(LEVEL_TIME), _env(std::move(env)), _hint({}), _firstHint(firstHint), _prankIndex(firstHint) {}
+
+std::string FendrakLevel::clockText(int secondsLeft) {
+    return formatTime(secondsLeft);
+}
+
+void FendrakLevel::initMain() {
+    MainLevel::initMain();
+    _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
+    setVisible("lose_pop_mc", false);
+    setUp();
+    if (auto* label = dynamic_cast<runtime::TextField*>(findByPath("hint_btn.mc.hint_txt")))
+        label->setText(common::levelText(_env.texts, 'G'));
+    if (auto* go = findByPath("lets_Start.goButton"))
+        go->addEventListener(runtime::TouchEvent::TOUCH_BEGIN,
+                             runtime::listen(this, &FendrakLevel::onGoPressed));
+    else
+        runtime::log("level: " + name() + ": no lets_Start.goButton; the level cannot start");
+    if (auto* button = _hint.button())
+        button->addEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                 runtime::listen(this, &FendrakLevel::onHintTap));
+    _hint.showFrame(_firstHint + 1);
+    _hint.close();
+    _prankIndex = _firstHint;
+    setClock(clockText(TIME));
+}
+
+void FendrakLevel::onGoPressed(runtime::TouchEvent&) {
+    if (_started) return;
+    _started = true;
+    onGo();
+}
+
+void FendrakLevel::onHintTap(runtime::TouchEvent&) {
+    giveHint();
+}
+
+void FendrakLevel::giveHint() {
+    auto index = static_cast<std::size_t>(_prankIndex);
+    _hint.open(index < _env.hints.size() ? _env.hints[index] : std::string());
+}
+
+void FendrakLevel::hideHint() {
+    _hint.close();
+}
+
+void FendrakLevel::onTimer1(runtime::Event&) {
+    if (_ended) return;
+    int count = timer1->currentCount();
+    if (count == TIME) isTimerOver = true;
+    timerem = TIME - count;
+    if (count >= 1 && count < TIME) setClock(clockText(timerem));
+    if (!isTimerOver) return;
+    setClock("0");
+    setVisible("lose_pop_mc", true);
+    dispatchEvent(HIDE_PAUSE_BTN, true);
+    _loseDelay = runtime::Timer::create(1000, 4);
+    _loseDelay->addEventListener(runtime::TimerEvent::TIMER_COMPLETE,
+                                 runtime::listen(this, &FendrakLevel::onLoseDelayDone));
+    _loseDelay->start();
+}
+
+void FendrakLevel::onLoseDelayDone() {
+    onLoose();
+}
+
+void FendrakLevel::onLoose() {
+    if (_ended) return;
+    _ended = true;
+    removeListens();
+    dispatchEvent(LEVEL_LOSE, true);
+}
+
+void FendrakLevel::youWin() {
+    if (_ended) return;
+    _ended = true;
+    if (_loseDelay) _loseDelay->stop();
+    removeListens();
+    doLevelWin();
+}
+
+void FendrakLevel::removeListens() {
+    MainLevel::removeListens();
+}
+
+void FendrakLevel::onLoop(runtime::Event&) {
+    if (_ended || !_started) return;
+    int k = prank();
+    if (k < 1 || k > PRANKS || currentLabel() != "event" + std::to_string(k) || !prankEnded(k)) return;
+    if (k == PRANKS) {
+        youWin();
+        return;
+    }
+    _hint.showFrame(_firstHint + k + 1);
+    _hint.close();
+    nextPrank(k);
+    ++_prankIndex;
+}
+
+void FendrakLevel::onitem1Clicked() {
+    if (!prop1 || !prop1->_mc) return;
+    playEffect();
+    kit::SoundManager::callBack().playSound("tap_snd", false);
+    onTapped(prop1->_mc->name());
+}
+
+void FendrakLevel::playEffect() {
+    auto* effect = getChild<runtime::MovieClip>("effect_mc");
+    if (!effect) return;
+    effect->setVisible(true);
+    effect->gotoAndPlay(2);
+    effect->setX(mouseX());
+    effect->setY(mouseY());
+}
+
+void FendrakLevel::arm(std::string_view path) {
+    addProps(findByPath(path));
+}
+
+runtime::MovieClip* FendrakLevel::clipAt(std::string_view path) const {
+    return dynamic_cast<runtime::MovieClip*>(findByPath(path));
+}
+
+void FendrakLevel::setVisible(std::string_view path, bool visible) const {
+    if (auto* o = findByPath(path)) o->setVisible(visible);
+}
+
+void FendrakLevel::setClock(const std::string& text) const {
+    if (auto* clock = dynamic_cast<runtime::TextField*>(findByPath("a_mc.timer_txt"))) clock->setText(text);
+}
+
+}  // namespace fendrak
