@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/hobnix/hobnix_art.h"
 #include "games/kelbrin/kelbrin_art.h"
 #include "games/plimbo/plimbo_art.h"
 #include "games/quessa/quessa_art.h"
@@ -37,6 +38,7 @@ std::vector<runtime::ArtTable> artTables() {
         snorvel::artTable(),
         quessa::artTable(),
         wuzzel::artTable(),
+        hobnix::artTable(),
     };
 }
 

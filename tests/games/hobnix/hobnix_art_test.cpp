@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "games/hobnix/level_timelines.h"
 #include "placeholder_library.h"
 #include "runtime/library/library.h"
@@ -30,6 +34,19 @@ std::vector<std::string> timingProblems(const runtime::Library& lib) {
 TEST(HobnixArtTest, PlaceholderLibraryMeetsTheTable) {
     auto lib = runtime::Library::fromBytes(hobnixtest::placeholder::libraryText(), "placeholder.rlib");
     ASSERT_TRUE(lib.has_value());
+    auto table = hobnix::artTable();
+    for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
+    for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
+}
+
+TEST(HobnixArtTest, ModuleLibraryMeetsTheTable) {
+    auto file = std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets" / hobnix::artTable().file;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<std::string> errors;
+    auto lib = runtime::Library::fromBytes(bytes.str(), file.filename().string(), &errors);
+    ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
     auto table = hobnix::artTable();
     for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
     for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
