@@ -1,0 +1,29 @@
+#include "games/dovrin/dovrin_module.h"
+
+#include "games/dovrin/dovrin_levels.h"
+#include "games/dovrin/level4.h"
+#include "games/dovrin/main.h"
+#include "games/dovrin/scene_clips.h"
+#include "kit/utils/library_sound_source.h"
+#include "kit/utils/sound_manager.h"
+#include "runtime/core/scope.h"
+
+namespace dovrin {
+
+std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
+    kit::SoundManager::startModule(runtime::currentScope(),
+                                   std::make_shared<kit::LibrarySoundSource>(library));
+    auto main = std::make_shared<Main>(library);
+    // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
+    std::weak_ptr<Main> weak = main;
+    auto& classes = library.classes();
+    classes.bind("Level1", [weak] { return std::make_shared<Level1>(weak); });
+    classes.bind("Level2", [weak] { return std::make_shared<Level2>(weak); });
+    classes.bind("Level3", [weak] { return std::make_shared<Level3>(weak); });
+    classes.bind("Level4", [weak] { return std::make_shared<Level4>(weak); });
+    for (const ScriptClipDef& clip : SCENE_CLIPS)
+        classes.bind(clip.name, [&clip] { return std::make_shared<ScriptClip>(clip); });
+    return main;
+}
+
+}  // namespace dovrin
