@@ -1,5 +1,6 @@
 #include "games/module/module_registry.h"
 
+#include "games/dovrin/dovrin_module.h"
 #include "games/hobnix/hobnix_module.h"
 #include "games/kelbrin/kelbrin_module.h"
 #include "games/plimbo/plimbo_module.h"
@@ -23,6 +24,7 @@ const ModuleRegistry& productModules() {
         r.add("Tombrel", tombrel::createModule);
         r.add("Hobnix", hobnix::createModule);
         r.add("Wuzzel", wuzzel::createModule);
+        r.add("Dovrin", dovrin::createModule);
         return r;
     }();
     return registry;

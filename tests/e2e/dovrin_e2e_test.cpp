@@ -1,0 +1,211 @@
+// The four-settings chapter played from the carousel as a person would, on the shipped art.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/dovrin/dovrin_levels.h"
+#include "games/dovrin/dovrin_screens.h"
+#include "games/dovrin/level4.h"
+#include "games/dovrin/main.h"
+#include "games/dovrin/prank_tables.h"
+#include "hub/assets/achievement/achievement_manager.h"
+#include "hub/package_class.h"
+#include "platform/files.h"
+#include "runtime/core/clock.h"
+#include "testing/harness.h"
+
+namespace {
+
+class DovrinEndToEndTest : public ::testing::Test {
+  protected:
+    DovrinEndToEndTest() : _previousRoot(platform::Files::root()) {
+        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
+        hub::AchievementManager::resetForTests();
+        h = std::make_unique<testing::Harness>(
+            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+    }
+    ~DovrinEndToEndTest() override {
+        h.reset();
+        platform::Files::cancelAll();
+        hub::AchievementManager::resetForTests();
+        platform::Files::setRoot(_previousRoot);
+    }
+
+    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
+    dovrin::Main* module() const {
+        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
+        return loader ? dynamic_cast<dovrin::Main*>(loader->content()) : nullptr;
+    }
+    runtime::DisplayObjectContainer* screenArt() const {
+        auto* m = module();
+        auto screen = m ? m->currentScreen() : nullptr;
+        if (!screen || screen->numChildren() == 0) return nullptr;
+        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
+    }
+    template <class T>
+    bool showing() const {
+        return module() && dynamic_cast<T*>(module()->currentScreen().get());
+    }
+
+    // A finger on the middle of the part of the shown screen; fails when something else is there.
+    void tapPart(std::string_view path) {
+        auto* art = screenArt();
+        ASSERT_NE(art, nullptr);
+        auto* o = art->findByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto b = o->getBounds(nullptr);
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        auto* hit = h->stage().hitTarget(x, y);
+        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
+        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
+            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
+        h->press(x, y);
+        h->release(x, y);
+        h->advance(600);
+    }
+
+    template <class F>
+    bool until(F cond, int maxFrames = 30 * 24) {
+        for (int i = 0; i < maxFrames && !cond(); ++i) h->advance(1000.0 / 24);
+        return cond();
+    }
+
+    void playPrankLevel(std::span<const dovrin::DovrinPrank> pranks) {
+        auto* l = dynamic_cast<dovrin::PrankClipLevel*>(screenArt());
+        ASSERT_NE(l, nullptr);
+        tapPart("lets_Start.goButton");
+        for (std::size_t k = 0; k < pranks.size(); ++k) {
+            SCOPED_TRACE("prank " + std::to_string(k + 1));
+            ASSERT_EQ(l->prank(), static_cast<int>(k));
+            tapPart(pranks[k].first);
+            if (!pranks[k].second.empty()) {
+                if (!pranks[k].armLabel.empty()) {
+                    auto* clip = dynamic_cast<runtime::MovieClip*>(l->instance(pranks[k].clip));
+                    ASSERT_TRUE(until([&] { return clip->currentLabel() == pranks[k].armLabel; }));
+                    h->advance(1000.0 / 24);
+                }
+                tapPart(pranks[k].second);
+            }
+            ASSERT_EQ(l->step(), dovrin::PrankClipLevel::Step::Playing);
+            if (k + 1 == pranks.size()) break;
+            ASSERT_TRUE(until([&] { return l->prank() == static_cast<int>(k + 1); }));
+        }
+        ASSERT_TRUE(until([&] { return showing<dovrin::GameWinScreen>(); }));
+    }
+
+    void playLevel4() {
+        auto* l = dynamic_cast<dovrin::Level4*>(screenArt());
+        ASSERT_NE(l, nullptr);
+        tapPart("lets_Start.goButton");
+        const char* taps[4][2] = {
+            {"thread", "chair"}, {"rope11", "girl112"}, {"girl2", "fan"}, {"nail", "girl1"}};
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE("prank " + std::to_string(k));
+            ASSERT_EQ(l->prank(), k);
+            if (k == 3) {
+                ASSERT_TRUE(until([&] {
+                    auto* g = dynamic_cast<runtime::MovieClip*>(l->instance("girl2"));
+                    return g && g->currentLabel() == "idleevent3";
+                }));
+            }
+            tapPart(taps[k - 1][0]);
+            tapPart(taps[k - 1][1]);
+            if (k == 4) break;
+            ASSERT_TRUE(until([&] { return l->prank() == k + 1; }));
+        }
+        ASSERT_TRUE(until([&] { return showing<dovrin::GameWinScreen>(); }));
+    }
+
+    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
+        auto* home = h->find("btnHome");
+        auto* art = screenArt();
+        ASSERT_TRUE(home && home->visible() && art);
+        auto hb = home->getBounds(nullptr);
+        for (auto path : paths) {
+            auto* o = art->findByPath(path);
+            ASSERT_NE(o, nullptr) << path;
+            auto b = o->getBounds(nullptr);
+            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
+            EXPECT_FALSE(overlaps) << path << " lies under the home button";
+        }
+    }
+
+    void bringIntoView(std::string_view path) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            auto* tile = h->find(path);
+            ASSERT_NE(tile, nullptr);
+            auto b = tile->getBounds(nullptr);
+            double offset = 640 - (b.x + b.width / 2);
+            if (std::abs(offset) < 300) return;
+            double x = 640, step = offset > 0 ? 20 : -20;
+            h->press(x, 400);
+            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
+                x += step;
+                h->move(x, 400);
+                h->advance(1000.0 / 60);
+            }
+            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
+            h->release(x, 400);
+            h->advance(1000);
+        }
+    }
+
+    std::unique_ptr<testing::Harness> h;
+
+  private:
+    std::filesystem::path _previousRoot;
+};
+
+TEST_F(DovrinEndToEndTest, TheFourSettingsFromTileThreeToTheHeart) {
+    h->advance(hub::PackageClass::INTRO_DELAY_MS);
+    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
+    h->advance(500);
+    if (h->find("help_snd.start_btn")) {
+        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+    }
+    h->services().gamesService->fireSignIn(true);
+    EXPECT_FALSE(h->find("levelSelect.firstScreen.game_3.heart_mc")->visible());
+    bringIntoView("levelSelect.firstScreen.game_3");
+    auto step = h->tap("levelSelect.firstScreen.game_3");
+    ASSERT_TRUE(step) << step.error;
+    h->advance(200);
+    ASSERT_NE(module(), nullptr) << "the module did not load";
+    ASSERT_TRUE(showing<dovrin::StartScreen>());
+    expectClearOfHomeButton({"play_btn"});
+
+    tapPart("play_btn");
+    ASSERT_TRUE(showing<dovrin::SelectionScreen>());
+    expectClearOfHomeButton({"select_txt", "level_1", "level_2", "level_3", "level_4"});
+    tapPart("level_1");
+    ASSERT_TRUE(showing<dovrin::InstructionScreen>());
+    expectClearOfHomeButton({"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
+    tapPart("start_btn");
+    ASSERT_TRUE(showing<dovrin::MainGameScreen>());
+    expectClearOfHomeButton({"a_mc", "hint_btn", "lets_Start.goButton"});
+    ASSERT_NO_FATAL_FAILURE(playPrankLevel(dovrin::LEVEL1_PRANKS));
+    expectClearOfHomeButton(
+        {"go_txt", "rateus_btn", "playagain_btn", "select_btn", "next_btn", "moregames_btn", "ach_btn"});
+    tapPart("next_btn");
+    ASSERT_NO_FATAL_FAILURE(playPrankLevel(dovrin::LEVEL2_PRANKS));
+    tapPart("next_btn");
+    ASSERT_NO_FATAL_FAILURE(playPrankLevel(dovrin::LEVEL3_PRANKS));
+    tapPart("next_btn");
+    ASSERT_NO_FATAL_FAILURE(playLevel4());
+
+    const auto* ach4 = hub::AchievementManager::entryByName("ACH_4");
+    ASSERT_NE(ach4, nullptr);
+    EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach4->android}));
+
+    auto* next = screenArt()->findByPath("next_btn");
+    auto b = next->getBounds(nullptr);
+    h->press(b.x + b.width / 2, b.y + b.height / 2);
+    h->release(b.x + b.width / 2, b.y + b.height / 2);
+    h->advance(1000);
+    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
+    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
+    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_3.heart_mc")->visible());
+}
+
+}  // namespace
