@@ -14,27 +14,14 @@
 #include "platform/files.h"
 #include "runtime/core/clock.h"
 #include "testing/harness.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 24;
 
-class PlimboEndToEndTest : public ::testing::Test {
+class PlimboEndToEndTest : public e2e::HubTest {
   protected:
-    PlimboEndToEndTest() : _previousRoot(platform::Files::root()) {
-        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
-        hub::AchievementManager::resetForTests();
-        h = std::make_unique<testing::Harness>(
-            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
-    }
-    ~PlimboEndToEndTest() override {
-        h.reset();
-        platform::Files::cancelAll();
-        hub::AchievementManager::resetForTests();
-        platform::Files::setRoot(_previousRoot);
-    }
-
-    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
     timeline_shell::DocumentClass* module() const {
         auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
         return loader ? dynamic_cast<timeline_shell::DocumentClass*>(loader->content()) : nullptr;
@@ -96,27 +83,6 @@ class PlimboEndToEndTest : public ::testing::Test {
         }
     }
 
-    // Drags the carousel strip until the tile's middle is on the stage, holding still before letting go.
-    void bringIntoView(std::string_view path) {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            auto* tile = h->find(path);
-            ASSERT_NE(tile, nullptr);
-            auto b = tile->getBounds(nullptr);
-            double offset = 640 - (b.x + b.width / 2);
-            if (std::abs(offset) < 300) return;
-            double x = 640, step = offset > 0 ? 20 : -20;
-            h->press(x, 400);
-            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
-                x += step;
-                h->move(x, 400);
-                h->advance(1000.0 / 60);
-            }
-            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
-            h->release(x, 400);
-            h->advance(1000);
-        }
-    }
-
     // Intro, first-visit panel, the carousel, tile 9: the title is up.
     void openChapter() {
         h->advance(hub::PackageClass::INTRO_DELAY_MS);
@@ -151,11 +117,7 @@ class PlimboEndToEndTest : public ::testing::Test {
         return plb;
     }
 
-    std::unique_ptr<testing::Harness> h;
     bool heartBefore = false;
-
-  private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(PlimboEndToEndTest, TheBeachPartyFromTileNineToTheHeart) {

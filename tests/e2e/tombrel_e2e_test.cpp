@@ -14,25 +14,12 @@
 #include "platform/files.h"
 #include "runtime/core/clock.h"
 #include "testing/harness.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
-class TombrelEndToEndTest : public ::testing::Test {
+class TombrelEndToEndTest : public e2e::HubTest {
   protected:
-    TombrelEndToEndTest() : _previousRoot(platform::Files::root()) {
-        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
-        hub::AchievementManager::resetForTests();
-        h = std::make_unique<testing::Harness>(
-            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
-    }
-    ~TombrelEndToEndTest() override {
-        h.reset();
-        platform::Files::cancelAll();
-        hub::AchievementManager::resetForTests();
-        platform::Files::setRoot(_previousRoot);
-    }
-
-    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
     common::FlowMain* module() const {
         auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
         return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
@@ -105,11 +92,6 @@ class TombrelEndToEndTest : public ::testing::Test {
                 << "the animation never reached its end";
         }
     }
-
-    std::unique_ptr<testing::Harness> h;
-
-  private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(TombrelEndToEndTest, TheCoffeeShopFromTileOneToTheHeart) {

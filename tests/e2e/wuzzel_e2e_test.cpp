@@ -17,27 +17,14 @@
 #include "runtime/core/clock.h"
 #include "runtime/text/text_field.h"
 #include "testing/harness.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 24;
 
-class WuzzelEndToEndTest : public ::testing::Test {
+class WuzzelEndToEndTest : public e2e::HubTest {
   protected:
-    WuzzelEndToEndTest() : _previousRoot(platform::Files::root()) {
-        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
-        hub::AchievementManager::resetForTests();
-        h = std::make_unique<testing::Harness>(
-            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
-    }
-    ~WuzzelEndToEndTest() override {
-        h.reset();
-        platform::Files::cancelAll();
-        hub::AchievementManager::resetForTests();
-        platform::Files::setRoot(_previousRoot);
-    }
-
-    hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
     common::FlowMain* module() const {
         auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
         return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
@@ -175,39 +162,12 @@ class WuzzelEndToEndTest : public ::testing::Test {
         ASSERT_TRUE(showing<common::StartScreen>());
     }
 
-    // Drags the carousel strip until the tile's middle is on the stage, as a finger would, holding still
-    // before letting go so the strip does not glide on.
-    void bringIntoView(std::string_view path) {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            auto* tile = h->find(path);
-            ASSERT_NE(tile, nullptr);
-            auto b = tile->getBounds(nullptr);
-            double offset = 640 - (b.x + b.width / 2);
-            if (std::abs(offset) < 300) return;
-            double x = 640, step = offset > 0 ? 20 : -20;
-            h->press(x, 400);
-            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
-                x += step;
-                h->move(x, 400);
-                h->advance(1000.0 / 60);
-            }
-            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
-            h->release(x, 400);
-            h->advance(1000);
-        }
-    }
-
     std::vector<std::string> wzlEvents() const {
         std::vector<std::string> out;
         for (auto& n : h->services().analytics->eventNames())
             if (n.rfind("WZL", 0) == 0 || n == "Start Screen" || n == "End Screen") out.push_back(n);
         return out;
     }
-
-    std::unique_ptr<testing::Harness> h;
-
-  private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(WuzzelEndToEndTest, TheSchoolFromTileEightToTheHeart) {
