@@ -184,14 +184,17 @@ void GameScreen::onTeacherBB() {
     std::weak_ptr<common::LevelTimeline> level = _levelUI;
     auto screen = std::dynamic_pointer_cast<GameScreen>(self());
     std::weak_ptr<GameScreen> weakScreen = screen;
-    runtime::clock().callLater(BOARD_PAUSE_MS, [level, weakScreen] {
+    // A tap during the pause has already played on to a later stop; playing on from that one would skip
+    // the player's next tap, so the timeline plays on only from the stop the pause began at.
+    int boardStop = _levelUI ? _levelUI->currentFrame() : 0;
+    runtime::clock().callLater(BOARD_PAUSE_MS, [level, weakScreen, boardStop] {
         auto clip = level.lock();
         if (!clip) return;
         if (auto* t = teacherOf(*clip)) {
             t->gotoAndStop("walk");
             if (auto* walk = walkCycleOf(*t)) walk->play();
         }
-        clip->playOn();
+        if (clip->currentFrame() == boardStop) clip->playOn();
         if (auto s = weakScreen.lock()) s->_teacherWalk = true;
     });
 }

@@ -302,7 +302,7 @@ TEST_F(HobnixPlayTest, LevelThreeTheTeacherAtTheBoardPlaysTheTimelineOnAfterThre
     EXPECT_EQ(game()->currentEvent(), 1);
 }
 
-TEST_F(HobnixPlayTest, LevelThreeATapAtTheBoardPlaysOnAtOnceAndTheThreeSecondsPlayOnAgain) {
+TEST_F(HobnixPlayTest, LevelThreeATapAtTheBoardPlaysOnAtOnceAndTheEndOfThePauseSkipsNoTap) {
     loadAllUnlocked();
     start(2);
     playTo(77);
@@ -311,9 +311,15 @@ TEST_F(HobnixPlayTest, LevelThreeATapAtTheBoardPlaysOnAtOnceAndTheThreeSecondsPl
     tap("hit_mc");
     ASSERT_TRUE(untilStopped());
     EXPECT_EQ(levelUI()->currentFrame(), 84);
-    // The board pause ends while the timeline waits at 84: it plays on from there without a tap.
-    seconds(2);
+    // The board pause ends while the timeline waits at 84 for the bird: it stays for the player's tap.
+    seconds(2.5);
+    EXPECT_FALSE(levelUI()->isPlaying());
+    EXPECT_EQ(levelUI()->currentFrame(), 84);
+    EXPECT_EQ(teacher()->currentLabel(), "walk");
+    EXPECT_TRUE(game()->teacherWalking());
+    tap("hit_mc");
     EXPECT_TRUE(levelUI()->isPlaying());
+    frames(2);
     EXPECT_GT(levelUI()->currentFrame(), 84);
 }
 
