@@ -39,14 +39,27 @@ void Main::openStore() {
     auto& data = vars.sharedData->data();
     if (data.has("previouslyViewed")) {
         // A later run: the arrays stand as stored. One that is not a list is rewritten rather than lost
-        // track of, so a win can still be saved.
+        // track of, so a win can still be saved; a short one gets its missing entries' first-run values,
+        // and level 1 stays playable whatever was stored.
         bool repaired = false;
         for (auto key : ARRAY_KEYS) {
             const platform::Value* v = data.find(key);
-            if (v && v->isArray()) continue;
-            runtime::log("store \"gameId\": " + std::string(key) +
-                         ": not a list; writing its first-run value");
-            data[key] = firstRunArray(key);
+            auto first = firstRunArray(key);
+            if (!v || !v->isArray()) {
+                runtime::log("store \"gameId\": " + std::string(key) +
+                             ": not a list; writing its first-run value");
+                data[key] = std::move(first);
+                repaired = true;
+            } else if (v->size() < first.size()) {
+                runtime::log("store \"gameId\": " + std::string(key) +
+                             ": too short; its missing entries take their first-run values");
+                for (std::size_t i = v->size(); i < first.size(); ++i) data[key].at(i) = first[i];
+                repaired = true;
+            }
+        }
+        if (!isSet("levelUnlocked", 0)) {
+            runtime::log("store \"gameId\": levelUnlocked: level 1 was locked; unlocking it");
+            data["levelUnlocked"].at(0) = platform::Value(1);
             repaired = true;
         }
         if (repaired) flushStore();

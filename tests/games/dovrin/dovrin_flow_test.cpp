@@ -88,6 +88,41 @@ TEST_F(DovrinFlowTest, AStoredArrayThatIsNotAListIsRewrittenAndLogged) {
     EXPECT_EQ(clip("level_1")->currentFrame(), 1);
 }
 
+TEST_F(DovrinFlowTest, EmptyShortOrLockedArraysAreRepairedSoLevelOneIsPlayable) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* unlocked;
+        const char* completed;
+        const char* logged;
+    } cases[] = {
+        {"empty arrays",
+         R"({"previouslyViewed": true, "levelUnlocked": [], "levelCompleted": [], "stars": []})",
+         "[1,0,0,0,0]", "[0,0,0,0,0]", "levelUnlocked: too short"},
+        {"short arrays keep their entries",
+         R"({"previouslyViewed": true, "levelUnlocked": [1, true], "levelCompleted": [true], "stars": [0]})",
+         "[1,true,0,0,0]", "[true,0,0,0,0]", "levelCompleted: too short"},
+        {"level 1 stored as locked",
+         R"({"previouslyViewed": true, "levelUnlocked": [0, true, 0, 0, 0], "levelCompleted": [0, 0, 0, 0, 0],
+             "stars": [0, 0, 0, 0, 0]})",
+         "[1,true,0,0,0]", "[0,0,0,0,0]", "level 1 was locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->clear();
+        writeStore(c.json);
+        load();
+        EXPECT_TRUE(log->contains(c.logged));
+        EXPECT_EQ(stored("levelUnlocked").serialize(), c.unlocked);
+        EXPECT_EQ(stored("levelCompleted").serialize(), c.completed);
+        tap("play_btn");
+        ASSERT_TRUE(screenIs<SelectionScreen>());
+        EXPECT_EQ(clip("level_1")->currentFrame(), 1);
+        tap("level_1");
+        EXPECT_TRUE(screenIs<InstructionScreen>());
+    }
+}
+
 TEST_F(DovrinFlowTest, WinsUnlockTheNextLevelAndTheLastWinUnlocksTheAchievementEveryTime) {
     writeStore(R"({"previouslyViewed": true, "levelUnlocked": [1, true, true, 0, 0],
                    "levelCompleted": [true, true, 0, 0, 0], "stars": [0, 0, 0, 0, 0]})");
