@@ -1,9 +1,67 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace common {
+
+// What an end screen does, one step at a time in the order a chapter lists them.
+enum class EndAction {
+    Art,           // the art (name: its symbol) with its title and the rate-us label
+    MenuMusic,     // the menu music
+    PlayAgain,     // the play-again button (name: its instance)
+    Select,        // the level-select button (name: its instance)
+    Next,          // win only: unlocks the next level (or the achievement after the last) and arms next
+    FlushStore,    // saves the store
+    SaveUnlock,    // win only: saves the store when the win unlocked a next level
+    Adverts,       // the interstitial check, the promotion sticker and the banner, in this order
+    Request,       // one stage request (name: the request)
+    Shop,          // more games, rate us and achievements
+    LogEndScreen,  // "End Screen"
+    LogOutcome,    // the level's win or lose event
+};
+
+struct EndStep {
+    EndAction action;
+    std::string_view name = {};
+};
+
+inline constexpr EndStep COMMON_WIN_STEPS[] = {
+    {EndAction::MenuMusic},
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Next, "next_btn"},
+    {EndAction::FlushStore},
+    {EndAction::Adverts},
+    {EndAction::Shop},
+    {EndAction::LogOutcome},
+};
+inline constexpr EndStep COMMON_LOSE_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::MenuMusic},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::LogOutcome},
+};
+
+// What the play screen does when it starts, in the order a chapter lists them.
+enum class PlayAction {
+    LogStart,         // the level's start event with its source
+    LogStartScreen,   // "Start Screen"
+    StartTimedEvent,  // the level's timed event, ended when the level is won or lost
+    Music,            // the level's music
+    Level,            // the level clip, as a child of the screen
+    LevelAsArt,       // the level clip, as the screen's art
+    MiniBanner,       // the mini banner
+};
+
+inline constexpr PlayAction COMMON_PLAY_STEPS[] = {PlayAction::LogStart, PlayAction::StartTimedEvent,
+                                                   PlayAction::Music, PlayAction::Level,
+                                                   PlayAction::MiniBanner};
 
 // What one screen-flow module sets in the common flow: its code, its store and its levels.
 struct FlowDef {
@@ -25,8 +83,17 @@ struct FlowDef {
     bool menuMusicAfterArt = false;
     // Whether the level select asks for the banner before it builds its art (else last).
     bool bannerBeforeLevelSelect = false;
-    // Whether the win and lose screens log "End Screen" just before their own event.
-    bool logsEndScreen = false;
+    // The level class and music carry LEVEL + levelNumberBase: "Level0" or "Level1" for the first level.
+    int levelNumberBase = 0;
+    // What the play screen does as it starts, and the events by which its level reports its end.
+    std::span<const PlayAction> playSteps = COMMON_PLAY_STEPS;
+    std::string_view levelWonEvent = "LevelWon";
+    std::string_view levelLostEvent = "LevelLoose";
+    std::span<const EndStep> winSteps = COMMON_WIN_STEPS;
+    std::span<const EndStep> loseSteps = COMMON_LOSE_STEPS;
+    // The win art's frame when a next level exists and after the last one; 0 leaves it as drawn.
+    int winArtFrameWithNext = 1;
+    int winArtFrameAfterLast = 1;
     // Level events as "TRB - Win (1)"; without parentheses the number follows at once: "FDN - Win1".
     bool levelNumberInParentheses = true;
 };

@@ -79,11 +79,16 @@ std::shared_ptr<kit::BaseScreen> FlowMain::makeScreen(Screen screen) {
 }
 
 std::shared_ptr<runtime::MovieClip> FlowMain::createLevel() const {
-    std::string name = std::string(_def.levelClassPrefix) + std::to_string(_vars.LEVEL);
+    std::string name =
+        std::string(_def.levelClassPrefix) + std::to_string(_vars.LEVEL + _def.levelNumberBase);
     auto level = _library.create(name);
     if (!level)
         runtime::log("flow: " + _library.fileName() + ": level " + name + ": cannot be made; no level shown");
     return level;
+}
+
+std::string FlowMain::levelMusic() const {
+    return std::string(_def.levelMusicPrefix) + std::to_string(_vars.LEVEL + _def.levelNumberBase);
 }
 
 std::string FlowMain::text(char letter, std::string_view fallback) const {

@@ -41,6 +41,9 @@ class FlowMain : public kit::ModuleMain, public games::GameModule {
     // A new level clip of the current LEVEL; null (logged) when the library cannot make it.
     std::shared_ptr<runtime::MovieClip> createLevel() const;
 
+    // The linkage name of the current level's music.
+    std::string levelMusic() const;
+
     // Level texts by attribute letter; without any level texts, fallback.
     std::string text(char letter, std::string_view fallback = "") const;
 

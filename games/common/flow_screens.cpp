@@ -48,7 +48,7 @@ void FlowScreen::onTap(std::string_view path, runtime::Listener listener) {
         runtime::log("flow: screen art: no button " + std::string(path) + "; it cannot be tapped");
 }
 
-void FlowScreen::request(const char* name) {
+void FlowScreen::request(std::string_view name) {
     if (auto* s = stage()) s->dispatchEvent(name);
 }
 
@@ -159,17 +159,44 @@ void GameScreen::initialize() {
     auto main = flowMain();
     if (!main) return;
     const auto& vars = main->vars();
-    main->logEvent(main->levelEventName("Start"), {{"Source", vars.INGAME_FROM}});
-    main->startTimedEvent(main->timedEventName());
-    kit::SoundManager::callBack().playSound(std::string(main->def().levelMusicPrefix) +
-                                            std::to_string(vars.LEVEL));
-    auto level = main->createLevel();
-    if (level) {
-        addChild(level);
-        addListener(level.get(), "LevelLoose", runtime::listen(this, &GameScreen::onLost));
-        addListener(level.get(), "LevelWon", runtime::listen(this, &GameScreen::onWon));
+    for (PlayAction step : main->def().playSteps) {
+        switch (step) {
+            case PlayAction::LogStart:
+                main->logEvent(main->levelEventName("Start"), {{"Source", vars.INGAME_FROM}});
+                break;
+            case PlayAction::LogStartScreen:
+                main->logEvent("Start Screen");
+                break;
+            case PlayAction::StartTimedEvent:
+                _timed = true;
+                main->startTimedEvent(main->timedEventName());
+                break;
+            case PlayAction::Music:
+                kit::SoundManager::callBack().playSound(main->levelMusic());
+                break;
+            case PlayAction::Level:
+            case PlayAction::LevelAsArt:
+                showLevel(step == PlayAction::LevelAsArt);
+                break;
+            case PlayAction::MiniBanner:
+                request(req::SHOWMINIBANNER);
+                break;
+        }
     }
-    request(req::SHOWMINIBANNER);
+}
+
+void GameScreen::showLevel(bool asArt) {
+    auto main = flowMain();
+    _level = main ? main->createLevel() : nullptr;
+    const auto& level = _level;
+    if (!level) return;
+    if (asArt)
+        setUI(level);
+    else
+        addChild(level);
+    const FlowDef& def = main->def();
+    addListener(level.get(), std::string(def.levelLostEvent), runtime::listen(this, &GameScreen::onLost));
+    addListener(level.get(), std::string(def.levelWonEvent), runtime::listen(this, &GameScreen::onWon));
 }
 
 void GameScreen::onWon() {
@@ -177,7 +204,7 @@ void GameScreen::onWon() {
     if (!main) return;
     std::string timed = main->timedEventName();
     main->show(Screen::Win);
-    main->endTimedEvent(timed);
+    if (_timed) main->endTimedEvent(timed);
 }
 
 void GameScreen::onLost() {
@@ -185,36 +212,87 @@ void GameScreen::onLost() {
     if (!main) return;
     std::string timed = main->timedEventName();
     main->show(Screen::Lose);
-    main->endTimedEvent(timed);
+    if (_timed) main->endTimedEvent(timed);
 }
 
 // EndScreen
 
-runtime::MovieClip* EndScreen::showEndArt(std::string_view symbol, char titleLetter) {
+void EndScreen::runSteps(std::span<const EndStep> steps, std::string_view defaultArt, char titleLetter,
+                         bool won) {
     auto main = flowMain();
-    if (!main) return nullptr;
-    auto* art = showArt(symbol);
-    setText("go_txt", main->text(titleLetter));
-    setText("rateus_btn.ru_txt", main->text('E'));
-    return art;
+    if (!main) return;
+    for (const EndStep& step : steps) {
+        switch (step.action) {
+            case EndAction::Art:
+                showArt(step.name.empty() ? defaultArt : step.name);
+                setText("go_txt", main->text(titleLetter));
+                setText("rateus_btn.ru_txt", main->text('E'));
+                break;
+            case EndAction::MenuMusic:
+                playMenuMusic();
+                break;
+            case EndAction::PlayAgain:
+                arm(step.name, &EndScreen::onPlayAgain);
+                break;
+            case EndAction::Select:
+                arm(step.name, &EndScreen::onSelect);
+                break;
+            case EndAction::Next:
+                if (won) armNext(step.name);
+                break;
+            case EndAction::FlushStore:
+                main->flushStore();
+                break;
+            case EndAction::SaveUnlock:
+                if (won && hasNextLevel()) main->flushStore();
+                break;
+            case EndAction::Adverts:
+                request(req::CHECKINTERSTITIAL);
+                request(req::SHOWYOYO);
+                request(req::SHOWBANNER);
+                break;
+            case EndAction::Request:
+                request(step.name);
+                break;
+            case EndAction::Shop:
+                arm("moregames_btn", &EndScreen::onMoreGames);
+                arm("rateus_btn", &EndScreen::onRateUs);
+                arm("ach_btn", &EndScreen::onAchievements);
+                break;
+            case EndAction::LogEndScreen:
+                main->logEvent("End Screen");
+                break;
+            case EndAction::LogOutcome:
+                main->logEvent(main->levelEventName(won ? "Win" : "Lose"));
+                break;
+        }
+    }
 }
 
-void EndScreen::requestEndAdverts() {
-    request(req::CHECKINTERSTITIAL);
-    request(req::SHOWYOYO);
-    request(req::SHOWBANNER);
+void EndScreen::arm(std::string_view button, void (EndScreen::*handler)()) {
+    onTap(button, runtime::listen(this, handler));
 }
 
-void EndScreen::listenToEndButtons(bool withPlayAgainAndSelect, bool withShop) {
-    if (withPlayAgainAndSelect) {
-        onTap("playagain_btn", runtime::listen(this, &EndScreen::onPlayAgain));
-        onTap("select_btn", runtime::listen(this, &EndScreen::onSelect));
+void EndScreen::armNext(std::string_view button) {
+    auto main = flowMain();
+    const FlowDef& def = main->def();
+    int level = static_cast<int>(main->vars().LEVEL);
+    bool hasNext = hasNextLevel();
+    auto* art = dynamic_cast<runtime::MovieClip*>(UI().get());
+    if (int frame = hasNext ? def.winArtFrameWithNext : def.winArtFrameAfterLast; art && frame > 0)
+        art->gotoAndStop(frame);
+    if (hasNext) {
+        main->unlock(level + 1);
+        arm(button, &EndScreen::onNext);
+    } else {
+        main->unlockAchievement(def.achievement);
+        arm(button, &EndScreen::onHome);
     }
-    if (withShop) {
-        onTap("moregames_btn", runtime::listen(this, &EndScreen::onMoreGames));
-        onTap("rateus_btn", runtime::listen(this, &EndScreen::onRateUs));
-        onTap("ach_btn", runtime::listen(this, &EndScreen::onAchievements));
-    }
+}
+
+bool EndScreen::hasNextLevel() const {
+    auto main = flowMain();
+    return main && static_cast<int>(main->vars().LEVEL) < main->def().maxLevels - 1;
 }
 
 void EndScreen::onPlayAgain() {
@@ -242,31 +320,6 @@ void EndScreen::onAchievements() {
     request(req::ACHIEVEMENTS);
 }
 
-// WinScreen
-
-void WinScreen::initialize() {
-    EndScreen::initialize();
-    auto main = flowMain();
-    if (!main) return;
-    playMenuMusic();
-    auto* art = showEndArt("WinScreenUI", 'D');
-    listenToEndButtons(true, false);
-    if (art) art->gotoAndStop(1);
-    auto& vars = main->vars();
-    if (static_cast<int>(vars.LEVEL) < main->def().maxLevels - 1) {
-        main->unlock(static_cast<int>(vars.LEVEL) + 1);
-        onTap("next_btn", runtime::listen(static_cast<EndScreen*>(this), &WinScreen::onNext));
-    } else {
-        main->unlockAchievement(main->def().achievement);
-        onTap("next_btn", runtime::listen(static_cast<EndScreen*>(this), &WinScreen::onHome));
-    }
-    main->flushStore();
-    requestEndAdverts();
-    listenToEndButtons(false, true);
-    if (main->def().logsEndScreen) main->logEvent("End Screen");
-    main->logEvent(main->levelEventName("Win"));
-}
-
 void EndScreen::onNext() {
     auto main = flowMain();
     if (!main) return;
@@ -280,18 +333,14 @@ void EndScreen::onHome() {
     request(req::HOME);
 }
 
-// LoseScreen
+void WinScreen::initialize() {
+    EndScreen::initialize();
+    if (auto main = flowMain()) runSteps(main->def().winSteps, "WinScreenUI", 'D', true);
+}
 
 void LoseScreen::initialize() {
     EndScreen::initialize();
-    auto main = flowMain();
-    if (!main) return;
-    showEndArt("LoseScreenUI", 'F');
-    playMenuMusic();
-    listenToEndButtons(true, true);
-    requestEndAdverts();
-    if (main->def().logsEndScreen) main->logEvent("End Screen");
-    main->logEvent(main->levelEventName("Lose"));
+    if (auto main = flowMain()) runSteps(main->def().loseSteps, "LoseScreenUI", 'F', false);
 }
 
 }  // namespace common

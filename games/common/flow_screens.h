@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "games/common/flow_def.h"
 #include "kit/screens/base_screen.h"
 #include "runtime/events/input_events.h"
 #include "runtime/timeline/movie_clip.h"
@@ -27,7 +29,7 @@ class FlowScreen : public kit::BaseScreen {
     // Listens for taps on the part through the screen's registry; a missing part is logged.
     void onTap(std::string_view path, runtime::Listener listener);
     // A stage request for the hub.
-    void request(const char* name);
+    void request(std::string_view name);
     void playMenuMusic() const;
     // The menu music at its place for the title, level select and instructions.
     void playMenuMusicBeforeArt() const;
@@ -58,24 +60,29 @@ class InstructionScreen : public FlowScreen {
     void onStart();
 };
 
-// Hosts the level of the current LEVEL and moves on when it is won or lost.
+// Hosts the level of the current LEVEL and moves on when it is won or lost; its start runs the
+// chapter's play steps.
 class GameScreen : public FlowScreen {
+  public:
+    // Null before the screen starts or when the library cannot make the level.
+    runtime::MovieClip* level() const { return _level.get(); }
+
   protected:
     void initialize() override;
 
   private:
+    void showLevel(bool asArt);
     void onWon();
     void onLost();
+
+    std::shared_ptr<runtime::MovieClip> _level;
+    bool _timed = false;
 };
 
-// The win and lose screens share their buttons.
+// The win and lose screens: each runs its chapter's list of end steps.
 class EndScreen : public FlowScreen {
   protected:
-    // The art with its title (level text titleLetter) and the rate-us label.
-    runtime::MovieClip* showEndArt(std::string_view symbol, char titleLetter);
-    // The interstitial check, the promotion sticker and the banner, in this order.
-    void requestEndAdverts();
-    void listenToEndButtons(bool withPlayAgainAndSelect, bool withShop);
+    void runSteps(std::span<const EndStep> steps, std::string_view defaultArt, char titleLetter, bool won);
     void onPlayAgain();
     void onSelect();
     void onMoreGames();
@@ -85,6 +92,11 @@ class EndScreen : public FlowScreen {
     void onNext();
     // Next after the last level: the hub unloads the whole module while this runs; nothing may follow.
     void onHome();
+
+  private:
+    bool hasNextLevel() const;
+    void arm(std::string_view button, void (EndScreen::*handler)());
+    void armNext(std::string_view button);
 };
 
 class WinScreen : public EndScreen {

@@ -1,9 +1,42 @@
 #include "games/fendrak/main.h"
 
-#include "games/fendrak/fendrak_screens.h"
+#include "games/fendrak/fendrak_level.h"
 #include "games/fendrak/game_constants.h"
 
 namespace fendrak {
+
+namespace {
+
+using common::EndAction;
+using common::PlayAction;
+
+constexpr PlayAction PLAY_STEPS[] = {PlayAction::LevelAsArt, PlayAction::LogStart, PlayAction::LogStartScreen,
+                                     PlayAction::Music, PlayAction::MiniBanner};
+// The outcome is logged as the level ends, before the screen builds; "End Screen" comes last.
+constexpr common::EndStep WIN_STEPS[] = {
+    {EndAction::LogOutcome},
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Next, "next_btn"},
+    {EndAction::MenuMusic},
+    {EndAction::FlushStore},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::LogEndScreen},
+};
+constexpr common::EndStep LOSE_STEPS[] = {
+    {EndAction::LogOutcome},
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::MenuMusic},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::LogEndScreen},
+};
+
+}  // namespace
 
 common::FlowDef Main::flowDef() {
     return {.gameCode = GameConstants::GAME_CODE,
@@ -17,22 +50,15 @@ common::FlowDef Main::flowDef() {
             .menuMusic = "IntroSound",
             .menuMusicAfterArt = true,
             .bannerBeforeLevelSelect = true,
+            .playSteps = PLAY_STEPS,
+            .levelLostEvent = FendrakLevel::LEVEL_LOSE,
+            .winSteps = WIN_STEPS,
+            .loseSteps = LOSE_STEPS,
+            // The art after the last level stays as drawn.
+            .winArtFrameAfterLast = 0,
             .levelNumberInParentheses = false};
 }
 
 Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    switch (screen) {
-        case Screen::Game:
-            return std::make_shared<GameScreen>();
-        case Screen::Win:
-            return std::make_shared<WinScreen>();
-        case Screen::Lose:
-            return std::make_shared<LoseScreen>();
-        default:
-            return FlowMain::makeScreen(screen);
-    }
-}
 
 }  // namespace fendrak

@@ -6,6 +6,36 @@
 
 namespace hobnix {
 
+namespace {
+
+using common::EndAction;
+
+// The common end screens, with "End Screen" logged before the outcome.
+constexpr common::EndStep WIN_STEPS[] = {
+    {EndAction::MenuMusic},
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Next, "next_btn"},
+    {EndAction::FlushStore},
+    {EndAction::Adverts},
+    {EndAction::Shop},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+constexpr common::EndStep LOSE_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::MenuMusic},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+
+}  // namespace
+
 common::FlowDef Main::flowDef() {
     return {.gameCode = GameConstants::GAME_CODE,
             .maxLevels = GameConstants::MAX_LEVELS,
@@ -13,7 +43,8 @@ common::FlowDef Main::flowDef() {
             .achievement = GameConstants::ACHIEVEMENT,
             .levelClassPrefix = common::LevelTimeline::CLASS_PREFIX,
             .menuMusic = "Intro_snd",
-            .logsEndScreen = true};
+            .winSteps = WIN_STEPS,
+            .loseSteps = LOSE_STEPS};
 }
 
 Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}

@@ -2,10 +2,38 @@
 
 #include "games/quessa/game_constants.h"
 #include "games/quessa/game_screen.h"
-#include "games/quessa/lose_screen.h"
-#include "games/quessa/win_screen.h"
 
 namespace quessa {
+
+namespace {
+
+using common::EndAction;
+
+// Buttons of its own names; "End Screen" before the outcome.
+constexpr common::EndStep WIN_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "levelSelect_btn"},
+    {EndAction::Next, "nextLevel_btn"},
+    {EndAction::SaveUnlock},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::MenuMusic},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+constexpr common::EndStep LOSE_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::PlayAgain, "tryAgain_btn"},
+    {EndAction::Select, "levelSelect_btn"},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::MenuMusic},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+
+}  // namespace
 
 common::FlowDef Main::flowDef() {
     return {.gameCode = GameConstants::GAME_CODE,
@@ -19,22 +47,18 @@ common::FlowDef Main::flowDef() {
             .levelMusicPrefix = "snd_",
             .menuMusic = "Intro_snd",
             .menuMusicAfterArt = true,
-            .bannerBeforeLevelSelect = true};
+            .bannerBeforeLevelSelect = true,
+            .winSteps = WIN_STEPS,
+            .loseSteps = LOSE_STEPS,
+            // The art's second frame tells that the last level is done.
+            .winArtFrameAfterLast = 2};
 }
 
 Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
 
 std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    switch (screen) {
-        case Screen::Game:
-            return std::make_shared<GameScreen>();
-        case Screen::Win:
-            return std::make_shared<WinScreen>();
-        case Screen::Lose:
-            return std::make_shared<LoseScreen>();
-        default:
-            return FlowMain::makeScreen(screen);
-    }
+    if (screen == Screen::Game) return std::make_shared<GameScreen>();
+    return FlowMain::makeScreen(screen);
 }
 
 }  // namespace quessa

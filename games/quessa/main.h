@@ -4,8 +4,7 @@
 
 namespace quessa {
 
-// The library chapter's document class: the common flow with Quessa's values, its own play screen and
-// its own level-complete and game-over screens.
+// The library chapter's document class: the common flow with Quessa's values and its own play screen.
 class Main : public common::FlowMain {
   public:
     explicit Main(runtime::Library library);

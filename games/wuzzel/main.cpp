@@ -1,9 +1,41 @@
 #include "games/wuzzel/main.h"
 
 #include "games/wuzzel/game_constants.h"
-#include "games/wuzzel/screens.h"
+#include "games/wuzzel/game_event.h"
 
 namespace wuzzel {
+
+namespace {
+
+using common::EndAction;
+using common::PlayAction;
+
+constexpr PlayAction PLAY_STEPS[] = {PlayAction::LevelAsArt, PlayAction::LogStart, PlayAction::LogStartScreen,
+                                     PlayAction::MiniBanner, PlayAction::Music};
+constexpr common::EndStep WIN_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Next, "next_btn"},
+    {EndAction::MenuMusic},
+    {EndAction::FlushStore},
+    {EndAction::Adverts},
+    {EndAction::Shop},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+constexpr common::EndStep LOSE_STEPS[] = {
+    {EndAction::MenuMusic},
+    {EndAction::Art},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Shop},
+    {EndAction::Adverts},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+};
+
+}  // namespace
 
 common::FlowDef Main::flowDef() {
     // Three unlock entries for two levels, as the store has always been written.
@@ -13,22 +45,17 @@ common::FlowDef Main::flowDef() {
             .achievement = GameConstants::ACHIEVEMENT,
             .unlockDefault = {true, false, false},
             .levelClassPrefix = "Level",
-            .levelMusicPrefix = "Level_"};
+            .levelMusicPrefix = "Level_",
+            .levelNumberBase = 1,
+            .playSteps = PLAY_STEPS,
+            .levelWonEvent = GameEvent::GAME_WIN,
+            .levelLostEvent = GameEvent::GAME_LOSE,
+            .winSteps = WIN_STEPS,
+            .loseSteps = LOSE_STEPS,
+            // The art after the last level stays as drawn.
+            .winArtFrameAfterLast = 0};
 }
 
 Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    switch (screen) {
-        case Screen::Game:
-            return std::make_shared<GameScreen>();
-        case Screen::Win:
-            return std::make_shared<WinScreen>();
-        case Screen::Lose:
-            return std::make_shared<LoseScreen>();
-        default:
-            return FlowMain::makeScreen(screen);
-    }
-}
 
 }  // namespace wuzzel

@@ -4,15 +4,12 @@
 
 namespace wuzzel {
 
-// The school chapter's document class: the common flow with Wuzzel's values and its own play and end
-// screens.
+// The school chapter's document class: the common flow with Wuzzel's values; its levels are numbered
+// from 1 and report their end as "gameWin" and "gameLose".
 class Main : public common::FlowMain {
   public:
     explicit Main(runtime::Library library);
     static common::FlowDef flowDef();
-
-  protected:
-    std::shared_ptr<kit::BaseScreen> makeScreen(Screen screen) override;
 };
 
 }  // namespace wuzzel

@@ -9,7 +9,6 @@
 #include "games/common/flow_screens.h"
 #include "games/quessa/game_screen.h"
 #include "games/quessa/level_timelines.h"
-#include "games/quessa/win_screen.h"
 #include "hub/assets/achievement/achievement_manager.h"
 #include "hub/package_class.h"
 #include "platform/files.h"
@@ -92,7 +91,7 @@ class QuessaEndToEndTest : public e2e::HubTest {
             tapPart("continue_btn", 300);
         }
         for (int i = 0; i < 20 * 24 && showing<quessa::GameScreen>() == g; ++i) h->advance(1000.0 / 24);
-        ASSERT_NE(showing<quessa::WinScreen>(), nullptr) << "the level did not end in a win";
+        ASSERT_NE(showing<common::WinScreen>(), nullptr) << "the level did not end in a win";
         EXPECT_EQ(l->currentFrame(), quessa::lastFrameOf(level));
     }
 };

@@ -10,7 +10,6 @@
 #include "games/common/flow_screens.h"
 #include "games/wuzzel/level1.h"
 #include "games/wuzzel/level2.h"
-#include "games/wuzzel/screens.h"
 #include "hub/assets/achievement/achievement_manager.h"
 #include "hub/package_class.h"
 #include "platform/files.h"
@@ -124,7 +123,7 @@ class WuzzelEndToEndTest : public e2e::HubTest {
         // Picked up with one tap, placed with the next.
         tapPart("glue_mc");
         tapPart("t_c_mc.h1");
-        ASSERT_TRUE(waitFor([&] { return showing<wuzzel::WinScreen>(); }, 10));
+        ASSERT_TRUE(waitFor([&] { return showing<common::WinScreen>(); }, 10));
     }
 
     // The corridor's three pranks in hint order.
@@ -141,7 +140,7 @@ class WuzzelEndToEndTest : public e2e::HubTest {
         ASSERT_TRUE(waitFor([&] { return l->currentPrank == 6; }, 10));
         tapPart("dustbin_mc");
         tapPart("hit_mc");
-        ASSERT_TRUE(waitFor([&] { return showing<wuzzel::WinScreen>(); }, 10));
+        ASSERT_TRUE(waitFor([&] { return showing<common::WinScreen>(); }, 10));
     }
 
     // Tile 8 from the intro page, up to the title of the chapter.
@@ -180,13 +179,13 @@ TEST_F(WuzzelEndToEndTest, TheSchoolFromTileEightToTheHeart) {
     ASSERT_TRUE(showing<common::InstructionScreen>());
     expectClearOfHomeButton({"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
     tapPart("start_btn");
-    ASSERT_TRUE(showing<wuzzel::GameScreen>());
+    ASSERT_TRUE(showing<common::GameScreen>());
     ASSERT_NO_FATAL_FAILURE(playLevel1());
     expectClearOfHomeButton(
         {"go_txt", "rateus_btn", "playagain_btn", "select_btn", "next_btn", "moregames_btn", "ach_btn"});
 
     tapPart("next_btn");
-    ASSERT_TRUE(showing<wuzzel::GameScreen>()) << "level 2 without the instructions";
+    ASSERT_TRUE(showing<common::GameScreen>()) << "level 2 without the instructions";
     ASSERT_NO_FATAL_FAILURE(playLevel2());
     const auto* ach6 = hub::AchievementManager::entryByName("ACH_6");
     ASSERT_NE(ach6, nullptr);
@@ -212,15 +211,15 @@ TEST_F(WuzzelEndToEndTest, WaitingOutTheClockLosesThenPlayAgainWins) {
     tapPart("play_btn");
     tapPart("level_0");
     tapPart("start_btn");
-    ASSERT_TRUE(showing<wuzzel::GameScreen>());
+    ASSERT_TRUE(showing<common::GameScreen>());
     h->advance(119 * 1000 - 600);  // the clock started with the tap on start_btn, a person's pace ago
     EXPECT_EQ(clock(), "0:01");
     h->advance(1000);
-    ASSERT_TRUE(showing<wuzzel::LoseScreen>()) << "the 120th second loses at once";
+    ASSERT_TRUE(showing<common::LoseScreen>()) << "the 120th second loses at once";
     expectClearOfHomeButton(
         {"go_txt", "rateus_btn", "playagain_btn", "select_btn", "moregames_btn", "ach_btn"});
     tapPart("playagain_btn");
-    ASSERT_TRUE(showing<wuzzel::GameScreen>());
+    ASSERT_TRUE(showing<common::GameScreen>());
     ASSERT_NO_FATAL_FAILURE(playLevel1());
     EXPECT_TRUE(h->services().gamesService->unlocked().empty());
 }

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "games/common/flow_main.h"
+#include "games/common/flow_screens.h"
 #include "games/fendrak/fendrak_module.h"
-#include "games/fendrak/fendrak_screens.h"
 #include "games/module/game_module.h"
 #include "hub/language_file.h"
 #include "kit/utils/sound_manager.h"
@@ -195,7 +195,7 @@ class FendrakTest : public ::testing::Test {
     T* screenIs() const {
         return main ? dynamic_cast<T*>(main->currentScreen().get()) : nullptr;
     }
-    fendrak::GameScreen* game() const { return screenIs<fendrak::GameScreen>(); }
+    common::GameScreen* game() const { return screenIs<common::GameScreen>(); }
     runtime::MovieClip* screenArt() const {
         auto screen = main ? main->currentScreen() : nullptr;
         if (!screen || screen->numChildren() == 0) return nullptr;

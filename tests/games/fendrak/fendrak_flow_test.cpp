@@ -6,12 +6,12 @@
 namespace fendraktest {
 namespace {
 
+using common::GameScreen;
 using common::InstructionScreen;
+using common::LoseScreen;
 using common::SelectionScreen;
 using common::StartScreen;
-using fendrak::GameScreen;
-using fendrak::LoseScreen;
-using fendrak::WinScreen;
+using common::WinScreen;
 
 class FendrakFlowTest : public FendrakTest {
   protected:

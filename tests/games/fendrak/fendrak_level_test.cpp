@@ -183,7 +183,7 @@ TEST_F(FendrakLevelTest, TheClockCountsDownFromGoAndTheLossFollowsFourSecondsAft
     seconds(3.9);
     ASSERT_TRUE(game());
     seconds(0.2);
-    ASSERT_TRUE(screenIs<fendrak::LoseScreen>());
+    ASSERT_TRUE(screenIs<common::LoseScreen>());
     int loses = 0;
     for (auto& e : analytics->entries()) loses += e.name == "FDN - Lose1";
     EXPECT_EQ(loses, 1);
@@ -217,7 +217,7 @@ TEST_F(FendrakLevelTest, TheDanceClassPlaysItsFivePranksInOrderAndTheLastTapStop
         EXPECT_EQ(clip("hint_btn.panel")->currentFrame(), k + 1);
     }
     untilNextPrank();
-    ASSERT_TRUE(screenIs<fendrak::WinScreen>());
+    ASSERT_TRUE(screenIs<common::WinScreen>());
 }
 
 TEST_F(FendrakLevelTest, TheGymCrowdLaughsAtEachPrankAndGoesBackToIdleOnTheNextFrame) {
@@ -250,7 +250,7 @@ TEST_F(FendrakLevelTest, TheGymCrowdLaughsAtEachPrankAndGoesBackToIdleOnTheNextF
             EXPECT_EQ(lvl()->prankIndex(), 5 + k);
         }
     }
-    ASSERT_TRUE(screenIs<fendrak::WinScreen>());
+    ASSERT_TRUE(screenIs<common::WinScreen>());
     int wins = 0;
     for (auto& e : analytics->entries()) wins += e.name == "FDN - Win2";
     EXPECT_EQ(wins, 1);

@@ -236,7 +236,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     EXPECT_FALSE(level->findByPath("girl2")->visible());
     EXPECT_EQ(dynamic_cast<runtime::MovieClip*>(level->findByPath("boy"))->currentLabel(), "reactevent1");
     EXPECT_EQ(dynamic_cast<runtime::MovieClip*>(level->findByPath("mc_stage"))->currentLabel(), "broke");
-    ASSERT_TRUE(screenIs<fendrak::WinScreen>());
+    ASSERT_TRUE(screenIs<common::WinScreen>());
     EXPECT_EQ(host.achievements, (std::vector<std::string>{"ACH_3"}));
 }
 

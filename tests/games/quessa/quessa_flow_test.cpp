@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "games/common/flow_screens.h"
-#include "games/quessa/lose_screen.h"
-#include "games/quessa/win_screen.h"
 #include "quessa_fixture.h"
 
 namespace quessatest {
 namespace {
 
 using common::InstructionScreen;
+using common::LoseScreen;
 using common::SelectionScreen;
 using common::StartScreen;
+using common::WinScreen;
 using quessa::GameScreen;
-using quessa::LoseScreen;
-using quessa::WinScreen;
 
 class QuessaFlowTest : public QuessaTest {
   protected:

@@ -2,16 +2,14 @@
 
 #include "games/quessa/game_constants.h"
 #include "games/quessa/level_timelines.h"
-#include "games/quessa/lose_screen.h"
-#include "games/quessa/win_screen.h"
 #include "quessa_fixture.h"
 
 namespace quessatest {
 namespace {
 
+using common::LoseScreen;
+using common::WinScreen;
 using quessa::GameScreen;
-using quessa::LoseScreen;
-using quessa::WinScreen;
 
 class QuessaPlayTest : public QuessaTest {
   protected:

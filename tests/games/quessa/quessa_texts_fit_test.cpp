@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "games/common/flow_screens.h"
-#include "games/quessa/lose_screen.h"
-#include "games/quessa/win_screen.h"
 #include "quessa_fixture.h"
 
 namespace quessatest {
@@ -60,12 +58,12 @@ TEST_F(QuessaTextsFitTest, EveryScreenAndHintInEveryLanguage) {
             ASSERT_EQ(clip("hint_btn.panel")->x(), -370) << "open and at rest";
             check("hint of level " + std::to_string(level + 1));
             playLevel();
-            ASSERT_TRUE(screenIs<quessa::WinScreen>());
+            ASSERT_TRUE(screenIs<common::WinScreen>());
             check("win of level " + std::to_string(level + 1));
             tap(level < 6 ? "nextLevel_btn" : "playagain_btn");
         }
         seconds(60);
-        ASSERT_TRUE(screenIs<quessa::LoseScreen>());
+        ASSERT_TRUE(screenIs<common::LoseScreen>());
         check("lose");
         unload();
     }

@@ -4,12 +4,12 @@
 
 namespace {
 
+using common::GameScreen;
 using common::InstructionScreen;
+using common::LoseScreen;
 using common::SelectionScreen;
 using common::StartScreen;
-using wuzzel::GameScreen;
-using wuzzel::LoseScreen;
-using wuzzel::WinScreen;
+using common::WinScreen;
 
 class WuzzelFlowTest : public wuzzel_test::WuzzelTest {
   protected:

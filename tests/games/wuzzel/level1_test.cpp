@@ -19,8 +19,8 @@ class Level1Test : public WuzzelTest {
     }
     wuzzel::Level1& level() { return *level1(); }
     wuzzel::Enemy& teacher() { return *level().teach1; }
-    bool won() const { return screenIs<wuzzel::WinScreen>() != nullptr; }
-    bool lost() const { return screenIs<wuzzel::LoseScreen>() != nullptr; }
+    bool won() const { return screenIs<common::WinScreen>() != nullptr; }
+    bool lost() const { return screenIs<common::LoseScreen>() != nullptr; }
     int ticks() const { return level1() ? level1()->timer2->timer->currentCount() : -1; }
 
     // Runs frames until the condition holds; false when it never does.

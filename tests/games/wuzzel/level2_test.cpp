@@ -17,8 +17,8 @@ class Level2Test : public WuzzelTest {
         frames(2);
     }
     wuzzel::Level2& level() { return *level2(); }
-    bool won() const { return screenIs<wuzzel::WinScreen>() != nullptr; }
-    bool lost() const { return screenIs<wuzzel::LoseScreen>() != nullptr; }
+    bool won() const { return screenIs<common::WinScreen>() != nullptr; }
+    bool lost() const { return screenIs<common::LoseScreen>() != nullptr; }
     int ticks() const { return level2() ? level2()->timer2->timer->currentCount() : -1; }
     template <class F>
     bool until(F condition, int maxFrames = 600) {

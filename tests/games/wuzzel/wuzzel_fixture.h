@@ -16,7 +16,6 @@
 #include "games/module/game_module.h"
 #include "games/wuzzel/level1.h"
 #include "games/wuzzel/level2.h"
-#include "games/wuzzel/screens.h"
 #include "games/wuzzel/wuzzel_module.h"
 #include "hub/language_file.h"
 #include "kit/utils/sound_manager.h"
