@@ -97,16 +97,6 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
     }
     platform::setDataDir(_dataDir);
     _previousSettings = platform::Settings::current();
-    if (_def.localServer) {
-        _server = std::make_unique<TestServer>();
-        if (_server->start()) {
-            platform::Settings::current().set("config_server", _server->url(), "harness");
-            platform::Settings::current().set("push_server", _server->url(), "harness");
-        } else {
-            runtime::log("harness: local server: cannot listen; went on without it");
-            _server.reset();
-        }
-    }
     _audio = runtime::makeSilentAudioDevice(runtime::mixer());
     std::string language = _def.locale.substr(0, _def.locale.find_first_of("-_"));
     for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -135,8 +125,6 @@ Harness::~Harness() {
     _stage.reset();
     _audio.reset();
     platform::Http::cancelAll();
-    if (_server) _server->releaseHeld();
-    _server.reset();
     platform::Settings::current() = _previousSettings;
     runtime::clock().reset();
     platform::setDataDir(_previousDataDir);

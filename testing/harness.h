@@ -16,7 +16,6 @@
 #include "runtime/render/renderer.h"
 #include "testing/log_capture.h"
 #include "testing/scripted_services.h"
-#include "testing/test_server.h"
 
 namespace testing {
 
@@ -34,8 +33,6 @@ struct HarnessDef {
     std::string locale = "en";
     // When set, every reachability monitor started while booting reports this at once.
     std::optional<bool> online;
-    // Start a local HTTP server and point the configuration and push servers at it.
-    bool localServer = false;
     // Pass log lines on to stderr as well as capturing them (the headless runner).
     bool echoLog = false;
     // The app's document; null means hub::createDocument.
@@ -61,8 +58,6 @@ class Harness {
     ScriptedServices& services() { return _scripted; }
     // Stage request events ("HOME", "SHOWBANNER", ...) dispatched on the stage, in order.
     const std::vector<std::string>& stageRequests() const { return _stageRequests; }
-    // The local server of HarnessDef::localServer, with the requests it received; null without one.
-    TestServer* server() const { return _server.get(); }
     // The app asked to exit (through the application service, or a back key nobody took).
     bool hasExited() const { return _scripted.application->hasExited(); }
 
@@ -116,7 +111,6 @@ class Harness {
     std::filesystem::path _dataDir;
     std::filesystem::path _previousDataDir;
     platform::Settings _previousSettings;
-    std::unique_ptr<TestServer> _server;
     bool _ownsDataDir = false;
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;

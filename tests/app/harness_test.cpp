@@ -125,20 +125,12 @@ TEST(HarnessTest, RecordsStageRequestsAndPassesTheLocale) {
     EXPECT_EQ(h.services().application->preferredLanguages(), std::vector<std::string>{"in-ID"});
 }
 
-TEST(HarnessTest, LocalServerTakesTheAppsRequestsAndTheSettingsComeBack) {
+TEST(HarnessTest, SettingsChangedDuringARunComeBackAfterIt) {
     std::string before = platform::Settings::current().configServer();
     {
-        testing::HarnessDef def;
-        def.localServer = true;
-        testing::Harness h(def);
-        ASSERT_NE(h.server(), nullptr);
-        int status = 0;
-        platform::Http::get(platform::Settings::current().configServer() + "/games/init?game_id=x",
-                            [&](const platform::HttpResponse& r) { status = r.status; });
-        EXPECT_TRUE(h.settleNetwork());
-        EXPECT_EQ(status, 200);
-        ASSERT_EQ(h.server()->requests("/games/init").size(), 1u);
-        EXPECT_EQ(h.server()->requests("/games/init")[0].query, "game_id=x");
+        testing::Harness h;
+        platform::Settings::current().set("config_server", "http://127.0.0.1:9", "test");
+        EXPECT_EQ(platform::Settings::current().configServer(), "http://127.0.0.1:9");
     }
     EXPECT_EQ(platform::Settings::current().configServer(), before);
 }
