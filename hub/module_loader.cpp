@@ -1,6 +1,7 @@
 #include "hub/module_loader.h"
 
 #include "hub/module_table.h"
+#include "kit/screens/part_names.h"
 #include "platform/store_space.h"
 #include "runtime/core/log.h"
 #include "runtime/library/library.h"
@@ -49,6 +50,7 @@ void ModuleLoader::onBytes(std::string bytes) {
     auto* module = dynamic_cast<games::GameModule*>(document.get());
     if (!module) return fail(document ? "the document class is not a game module" : "no document class made");
     _content = std::move(document);
+    _content->setName(std::string(kit::part_names::DOCUMENT));
     _module = module;
     _state = State::Loaded;
     addChild(_content);

@@ -1,6 +1,7 @@
 #include "games/common/flow_main.h"
 
 #include "games/common/flow_screens.h"
+#include "kit/screens/part_names.h"
 #include "platform/services.h"
 #include "runtime/core/log.h"
 
@@ -57,7 +58,11 @@ bool FlowMain::flushStore() {
 }
 
 void FlowMain::show(Screen screen) {
-    addScreen(makeScreen(screen));
+    static constexpr std::string_view NAMES[] = {"StartScreen", "SelectionScreen", "InstructionScreen",
+                                                 "GameScreen",  "WinScreen",       "LoseScreen"};
+    auto made = makeScreen(screen);
+    if (made) made->setName(std::string(NAMES[static_cast<int>(screen)]));
+    addScreen(std::move(made));
 }
 
 std::shared_ptr<kit::BaseScreen> FlowMain::makeScreen(Screen screen) {
@@ -84,6 +89,8 @@ std::shared_ptr<runtime::MovieClip> FlowMain::createLevel() const {
     auto level = _library.create(name);
     if (!level)
         runtime::log("flow: " + _library.fileName() + ": level " + name + ": cannot be made; no level shown");
+    else
+        level->setName(std::string(kit::part_names::LEVEL));
     return level;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/dovrin/dovrin_screens.h"
 #include "games/dovrin/game_constants.h"
+#include "kit/screens/part_names.h"
 #include "runtime/core/log.h"
 
 namespace dovrin {
@@ -87,6 +88,8 @@ std::shared_ptr<runtime::MovieClip> Main::createDovrinLevel() const {
     if (!level)
         runtime::log("dovrin: " + library().fileName() + ": level " + name +
                      ": cannot be made; no level shown");
+    else
+        level->setName(std::string(kit::part_names::LEVEL));
     return level;
 }
 

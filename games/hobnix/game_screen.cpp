@@ -8,6 +8,7 @@
 #include "games/hobnix/game_constants.h"
 #include "games/hobnix/level_timelines.h"
 #include "games/module/game_module.h"
+#include "kit/screens/part_names.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
@@ -33,11 +34,13 @@ void GameScreen::initialize() {
     const auto& library = main->library();
     std::string levelName = common::LevelTimeline::className(static_cast<int>(_level));
     _levelUI = library.create<common::LevelTimeline>(levelName);
-    if (_levelUI)
+    if (_levelUI) {
+        _levelUI->setName(std::string(kit::part_names::LEVEL));
         addChild(_levelUI);
-    else
+    } else {
         runtime::log("hobnix: " + library.fileName() + ": " + levelName +
                      ": no level timeline; the level cannot be played");
+    }
 
     main->logEvent(main->levelEventName("Start"));
     main->logEvent("Start Screen");
@@ -60,6 +63,7 @@ void GameScreen::initialize() {
 
     _hud = library.create("HUDUI");
     if (_hud) {
+        _hud->setName(std::string(kit::part_names::HUD));
         _hint =
             common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HINT_PANEL);
         if (auto* label = dynamic_cast<runtime::TextField*>(_hud->findByPath("hint_btn.mc.hint_txt")))

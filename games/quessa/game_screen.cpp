@@ -5,6 +5,7 @@
 #include "games/quessa/game_constants.h"
 #include "games/quessa/level_timelines.h"
 #include "games/quessa/main.h"
+#include "kit/screens/part_names.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
 #include "runtime/display/sprite.h"
@@ -39,6 +40,7 @@ void GameScreen::initialize() {
     if (auto bg = library.create("BgGlobal")) art->addChild(bg);
     _levelUI = library.create<common::LevelTimeline>(common::LevelTimeline::className(level));
     if (_levelUI) {
+        _levelUI->setName(std::string(kit::part_names::LEVEL));
         const auto& at = GameConstants::UI_REG_POINTS[static_cast<std::size_t>(level)];
         _levelUI->setX(at.x);
         _levelUI->setY(at.y);
@@ -81,6 +83,7 @@ void GameScreen::initialize() {
 
     _hud = library.create("HUDUI");
     if (_hud) {
+        _hud->setName(std::string(kit::part_names::HUD));
         _hint =
             common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HINT_PANEL);
         if (auto* label = dynamic_cast<runtime::TextField*>(_hud->findByPath("hint_btn.mc.hint_txt")))

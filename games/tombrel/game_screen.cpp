@@ -7,6 +7,7 @@
 #include "games/module/game_module.h"
 #include "games/tombrel/event_tables.h"
 #include "games/tombrel/game_constants.h"
+#include "kit/screens/part_names.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
 #include "runtime/text/text_field.h"
@@ -38,7 +39,10 @@ void GameScreen::initialize() {
     _levelTime = GameConstants::LEVEL_TIME[_level];
 
     _levelUI = main->library().create("LevelUI_" + std::to_string(_level));
-    if (_levelUI) addChild(_levelUI);
+    if (_levelUI) {
+        _levelUI->setName(std::string(kit::part_names::LEVEL));
+        addChild(_levelUI);
+    }
     main->logEvent(main->levelEventName("Start"), {{"Source", vars.INGAME_FROM}});
     main->startTimedEvent(main->timedEventName());
     request(games::requests::SHOWMINIBANNER);
@@ -52,6 +56,7 @@ void GameScreen::initialize() {
 
     _hud = main->library().create("HUDUI");
     if (_hud) {
+        _hud->setName(std::string(kit::part_names::HUD));
         _hud->setY(HUD_Y);
         addChild(_hud);
     }

@@ -1,5 +1,7 @@
 #include "kit/screens/base_screen.h"
 
+#include "kit/screens/part_names.h"
+
 #include "kit/screens/module_main.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/display/stage.h"
@@ -36,7 +38,9 @@ void BaseScreen::terminate(runtime::Event&) {
 
 void BaseScreen::setUI(std::shared_ptr<runtime::DisplayObject> ui) {
     _ui = std::move(ui);
-    if (_ui) addChild(_ui);
+    if (!_ui) return;
+    if (_ui->name().empty()) _ui->setName(std::string(part_names::UI));
+    addChild(_ui);
 }
 
 }  // namespace kit
