@@ -10,6 +10,7 @@
 
 #include "app/desktop_services.h"
 #include "app/letterbox.h"
+#include "app/window_full_screen.h"
 #include "hub/document.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/sdl_audio_device.h"
@@ -82,6 +83,7 @@ class GameWindow {
                                    runtime::Stage::WIDTH, runtime::Stage::HEIGHT,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) return noDisplay(SDL_GetError());
+        _fullScreen = std::make_unique<WindowFullScreen>(_window);
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
         if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         if (!_renderer) return fail("renderer");
@@ -141,7 +143,7 @@ class GameWindow {
         return 1;
     }
 
-    // Where the stage lies in the window, in window points.
+    // Where the stage lies in the window, in window points: the picture and the pointer both use this.
     Letterbox letterbox() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
@@ -187,9 +189,7 @@ class GameWindow {
     }
 
     void toggleFullScreen() {
-        bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            runtime::log(std::string("app: full screen: ") + SDL_GetError() + "; kept the window as it was");
+        _fullScreen->toggle();
         updateFullScreenSize();
     }
 
@@ -286,9 +286,14 @@ class GameWindow {
         _dirty = false;
         _stageRenderer.render(*_stage);
         SDL_UpdateTexture(_texture, nullptr, _stageRenderer.pixels(), _stageRenderer.stride());
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        Letterbox r = Letterbox::fit(w, h);
+        // Drawn in window points, as the pointer is read; the scale covers a drawable of more pixels.
+        int w = 0, h = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+        if (w > 0 && h > 0 && pw > 0 && ph > 0)
+            SDL_RenderSetScale(_renderer, static_cast<float>(pw) / static_cast<float>(w),
+                               static_cast<float>(ph) / static_cast<float>(h));
+        Letterbox r = letterbox();
         SDL_Rect dst{static_cast<int>(r.x + 0.5), static_cast<int>(r.y + 0.5),
                      static_cast<int>(r.width + 0.5), static_cast<int>(r.height + 0.5)};
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -304,6 +309,7 @@ class GameWindow {
     std::shared_ptr<runtime::Stage> _stage;
     std::shared_ptr<runtime::DisplayObject> _document;
     std::unique_ptr<DesktopServices> _services;
+    std::unique_ptr<WindowFullScreen> _fullScreen;
     std::unique_ptr<runtime::AudioDevice> _audio;
     runtime::Renderer _stageRenderer;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
