@@ -11,6 +11,7 @@
 #include "app/desktop_services.h"
 #include "app/letterbox.h"
 #include "app/window_full_screen.h"
+#include "games/registry/product_modules.h"
 #include "hub/document.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/sdl_audio_device.h"
@@ -105,7 +106,7 @@ class GameWindow {
                                                       overlay);
         updateFullScreenSize();
         _stage->start();
-        _document = hub::createDocument(_services->services());
+        _document = hub::createDocument(_services->services(), games::productModules());
         if (_document) _stage->addChild(_document);
         _stage->addChild(overlay);
 

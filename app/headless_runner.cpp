@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "games/registry/product_modules.h"
 #include "platform/data_dir.h"
 #include "testing/script_runner.h"
 
@@ -14,6 +15,7 @@ int runHeadless(const CommandLine& cl) {
     if (!cl.locale.empty()) def.locale = cl.locale;
     def.online = cl.online;
     def.echoLog = true;
+    def.modules = &games::productModules();
     testing::Harness harness(def);
     auto out = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     testing::ScriptResult r = testing::runScriptFile(harness, cl.script, out);

@@ -43,10 +43,11 @@ void ModuleLoader::onBytes(std::string bytes) {
     if (_state != State::Loading) return;
     auto library = runtime::Library::fromBytes(bytes, _file);
     if (!library) return fail("not a library");
-    const games::ModuleFactory* factory = _registry->find(_title);
-    if (!factory) return fail("module \"" + _title + "\" is not built into the app");
+    const games::ModuleRow* row = _registry->find(_title);
+    if (!row || !row->isBuilt()) return fail("module \"" + _title + "\" is not built into the app");
+    const games::ModuleFactory& factory = row->factory;
     _library = std::make_unique<runtime::Library>(std::move(*library));
-    std::shared_ptr<runtime::DisplayObject> document = (*factory)(*_library);
+    std::shared_ptr<runtime::DisplayObject> document = factory(*_library);
     auto* module = dynamic_cast<games::GameModule*>(document.get());
     if (!module) return fail(document ? "the document class is not a game module" : "no document class made");
     _content = std::move(document);

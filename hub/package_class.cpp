@@ -514,7 +514,7 @@ void PackageClass::unlockChapter() {
 }
 
 std::vector<std::string> PackageClass::getHints() {
-    return _language.hints(gameCode(_currentLevel));
+    return _language.hints(_modules->code(_currentLevel));
 }
 
 platform::XmlElement PackageClass::getLevelText() {
@@ -541,7 +541,7 @@ void PackageClass::loadGame(int chapter) {
         return;
     }
     _carousel->rememberPositions(*this);
-    logEvent("Select - " + std::string(gameCode(chapter)));
+    logEvent("Select - " + std::string(_modules->code(chapter)));
     hideBanner();
     gotoAndStop("gameScreen");
     if (auto* holder = stickerHolder()) holder->setVisible(false);
@@ -551,8 +551,9 @@ void PackageClass::loadGame(int chapter) {
         if (auto* parent = old->parent()) parent->removeChild(old.get());
     }
     _currentLevel = chapter;
-    const ModuleEntry& entry = MODULES[static_cast<std::size_t>(chapter - 1)];
-    _loader = std::make_shared<ModuleLoader>(std::string(entry.title), *_modules);
+    const games::ModuleRow* row = _modules->chapter(chapter);
+    _loader =
+        std::make_shared<ModuleLoader>(row ? row->title : "Chapter" + std::to_string(chapter), *_modules);
     std::weak_ptr<PackageClass> weak = weakSelf();
     _loader->load([weak](ModuleLoader& loader) {
         if (auto self = weak.lock()) self->onLoadGame(loader);
@@ -582,13 +583,13 @@ void PackageClass::backCloseHandler1() {
     if (auto* parent = loader->parent()) parent->removeChild(loader.get());
     carouselEntry();
     hideBanner();
-    logEvent(std::string(gameCode(_currentLevel)) + " - Home Popup - YES");
+    logEvent(std::string(_modules->code(_currentLevel)) + " - Home Popup - YES");
     showInterstitial();
 }
 
 void PackageClass::backCloseHandlerNo1() {
     requestImmersive();
-    logEvent(std::string(gameCode(_currentLevel)) + " - Home Popup - NO");
+    logEvent(std::string(_modules->code(_currentLevel)) + " - Home Popup - NO");
     if (_homePopup && _homePopup->parent()) removeChild(_homePopup.get());
     if (_loader && _loader->isLoaded())
         if (auto* document = _loader->content()) document->dispatchEvent(games::GameModule::GAME_RESUMED);

@@ -57,8 +57,8 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
 
     // Reads the hub library from the app's folder and makes the hub from it. Without a readable library
     // the hub still starts, with no art (logged).
-    static std::shared_ptr<PackageClass> create(
-        const platform::Services& services, const games::ModuleRegistry& modules = games::productModules());
+    static std::shared_ptr<PackageClass> create(const platform::Services& services,
+                                                const games::ModuleRegistry& modules);
     // The same from library bytes already read (tests, tools).
     static std::shared_ptr<PackageClass> create(const platform::Services& services,
                                                 std::string_view libraryBytes,

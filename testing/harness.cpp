@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "games/module/game_module.h"
+#include "games/registry/product_modules.h"
 #include "hub/document.h"
 #include "platform/data_dir.h"
 #include "platform/http.h"
@@ -110,7 +111,9 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
                                      if (e.target() == _stage.get()) _stageRequests.push_back(e.type());
                                  }));
     _stage->start();
-    _document = _def.document ? _def.document(_registry) : hub::createDocument(_registry);
+    _document = _def.document
+                    ? _def.document(_registry)
+                    : hub::createDocument(_registry, _def.modules ? *_def.modules : games::productModules());
     if (_document) _stage->addChild(_document);
     if (_def.online) {
         runtime::clock().runDue();

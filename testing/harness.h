@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "games/module/module_registry.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "runtime/audio/audio_device.h"
@@ -35,6 +36,8 @@ struct HarnessDef {
     std::optional<bool> online;
     // Pass log lines on to stderr as well as capturing them (the headless runner).
     bool echoLog = false;
+    // The modules the hub's chapters load; null means the product's.
+    const games::ModuleRegistry* modules = nullptr;
     // The app's document; null means hub::createDocument.
     std::function<std::shared_ptr<runtime::DisplayObject>(const platform::Services&)> document;
 };

@@ -121,6 +121,8 @@ std::vector<std::string> checkArtFolder(const std::filesystem::path& folder,
         }
         if (!it->second) continue;  // its faults are listed above
         for (auto& p : checkArt(*it->second, table.requirements)) problems.push_back(p);
+        for (auto& sound : table.sounds)
+            if (!it->second->sound(sound)) problems.push_back(table.file + ": no sound \"" + sound + "\"");
     }
     return problems;
 }

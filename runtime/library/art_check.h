@@ -24,14 +24,16 @@ struct ArtRequirement {
 struct ArtTable {
     std::string file;
     std::vector<ArtRequirement> requirements;
+    // Linkage names of the sounds the code plays.
+    std::vector<std::string> sounds = {};
 };
 
 // What is missing, one line per requirement that fails; empty when all are met. Reads the timelines only:
 // no instance is made and no code runs.
 std::vector<std::string> checkArt(const Library& library, std::span<const ArtRequirement> requirements);
 
-// Loads every .rlib file in the folder (faults of each are reported) and checks each table against its
-// file (a table whose file is missing or broken is reported too).
+// Loads every .rlib file in the folder (faults of each are reported) and checks each table, its
+// requirements and its sounds, against its file (a table whose file is missing or broken is reported too).
 std::vector<std::string> checkArtFolder(const std::filesystem::path& folder,
                                         std::span<const ArtTable> tables);
 

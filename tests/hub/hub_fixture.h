@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/module/module_registry.h"
+#include "games/registry/product_modules.h"
 #include "hub/ads/qlo_ad_helper.h"
 #include "hub/assets/achievement/achievement_manager.h"
 #include "hub/package_class.h"
@@ -129,7 +129,7 @@ class HubFixture : public ::testing::Test {
     AppFolder app;
     platform_test::TempDataDir data;
     testing::ScriptedServices doubles;
-    games::ModuleRegistry modules;
+    games::ModuleRegistry modules = games::productModules().withoutModules();
     std::shared_ptr<runtime::Stage> stage;
     std::shared_ptr<hub::PackageClass> hub;
 };

@@ -102,7 +102,7 @@ class ModuleLoadingTest : public hub_test::HubFixture {
         probe::trace().clear();
         probe::ticks() = 0;
         probe::GameVariables::level = 0;
-        modules.add("Trobble", probe::factory());
+        modules.setFactory("Trobble", probe::factory());
         app.write("assets/Trobble.rlib", probe::LIBRARY);
     }
 
@@ -292,8 +292,8 @@ TEST_F(ModuleLoadingTest, AFailedLoadLeavesOnlyTheHomeButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSingletons();
-        modules = games::ModuleRegistry();
-        if (c.factory) modules.add("Trobble", c.factory);
+        modules = games::productModules().withoutModules();
+        if (c.factory) modules.setFactory("Trobble", c.factory);
         std::filesystem::remove(app.path() / "assets" / "Trobble.rlib");
         if (c.library) app.write("assets/Trobble.rlib", c.library);
         doubles.nativeAlert = std::make_shared<testing::ScriptedNativeAlert>();
@@ -331,7 +331,7 @@ TEST_F(ModuleLoadingTest, LeavingDuringALoadStopsTheLoad) {
 }
 
 TEST_F(ModuleLoadingTest, TheProductsChaptersFailCleanlyUntilTheirModulesExist) {
-    modules = games::ModuleRegistry();
+    modules = games::productModules().withoutModules();
     bootToCarousel();
     tap("help_snd.start_btn");
     ASSERT_TRUE(tap("levelSelect.firstScreen.game_1"));

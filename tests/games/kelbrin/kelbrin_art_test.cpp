@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "games/kelbrin/anim_tables.h"
-#include "games/module/module_registry.h"
+#include "games/registry/product_modules.h"
 #include "runtime/library/library.h"
 
 namespace {
@@ -49,7 +49,9 @@ TEST(KelbrinArtTest, ModuleLibraryMeetsTheTable) {
 }
 
 TEST(KelbrinArtTest, TheHubCanLoadTheModule) {
-    EXPECT_NE(games::productModules().find("Kelbrin"), nullptr);
+    const auto* row = games::productModules().find("Kelbrin");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isBuilt());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "games/module/module_registry.h"
 #include "games/plimbo/prank_tables.h"
+#include "games/registry/product_modules.h"
 #include "runtime/library/library.h"
 
 namespace {
@@ -51,7 +51,9 @@ TEST(PlimboArtTest, ModuleLibraryMeetsTheTable) {
 }
 
 TEST(PlimboArtTest, TheHubCanLoadTheModule) {
-    EXPECT_NE(games::productModules().find("Plimbo"), nullptr);
+    const auto* row = games::productModules().find("Plimbo");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isBuilt());
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ using timeline_shell::KELBRIN;
 class ShellInHubTest : public hub_test::HubFixture {
   protected:
     ShellInHubTest() {
-        modules.add("Kelbrin", [this](runtime::Library& library) -> std::shared_ptr<runtime::DisplayObject> {
-            library.classes().bind("mc_game_1", [this] { return std::make_shared<TestGame>(trace); });
-            return timeline_shell::createDocument(library, KELBRIN);
-        });
+        modules.setFactory(
+            "Kelbrin", [this](runtime::Library& library) -> std::shared_ptr<runtime::DisplayObject> {
+                library.classes().bind("mc_game_1", [this] { return std::make_shared<TestGame>(trace); });
+                return timeline_shell::createDocument(library, KELBRIN);
+            });
         app.write("assets/Kelbrin.rlib", shell_test::libraryText(KELBRIN));
         platform::setAppServices(doubles.services());  // as the app's document does
     }
