@@ -1,7 +1,6 @@
 #include "games/common/main_level.h"
 
-#include <cstdio>
-
+#include "games/common/play_hud.h"
 #include "runtime/core/log.h"
 
 namespace common {
@@ -10,12 +9,9 @@ MainLevel::MainLevel(int timeSeconds) : TIME(timeSeconds), timerem(timeSeconds) 
 
 std::string MainLevel::formatTime(int totalSecondsLeft) {
     if (totalSecondsLeft < 0) totalSecondsLeft = 0;
-    int minutes = totalSecondsLeft / 60;
-    int seconds = totalSecondsLeft % 60;
-    runtime::log("level: time " + std::to_string(minutes) + " " + std::to_string(seconds));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d:%02d", minutes, seconds);
-    return buf;
+    runtime::log("level: time " + std::to_string(totalSecondsLeft / 60) + " " +
+                 std::to_string(totalSecondsLeft % 60));
+    return clockText(totalSecondsLeft);
 }
 
 void MainLevel::initMain() {

@@ -3,29 +3,30 @@
 #include <algorithm>
 
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace common {
 
 PrankLevel::PrankLevel(PrankLevelDef def, LevelEnv env)
-    : MainLevel(def.timeSeconds), _def(def), _env(std::move(env)), _hint({}, def.hint) {}
+    : MainLevel(def.timeSeconds), _def(def), _env(std::move(env)), _hud({}, hudDef(def)) {}
+
+PlayHudDef PrankLevel::hudDef(const PrankLevelDef& def) {
+    return {.clockPath = "a_mc.timer_txt", .panel = def.hint};
+}
 
 void PrankLevel::initMain() {
     MainLevel::initMain();
-    _hint = HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), _def.hint);
+    _hud = PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), hudDef(_def));
     timer1->start();
     if (_def.pranks.empty() || _def.pranks.size() != _def.clips.size()) {
         runtime::log("level: " + name() + ": prank table and clips do not match; nothing to play");
         _def.pranks = {};
     }
-    if (auto* label = dynamic_cast<runtime::TextField*>(findByPath("hint_btn.mc.hint_txt")))
-        label->setText(levelText(_env.texts, 'G'));
-    if (auto* button = _hint.button())
+    if (auto* button = _hud.labelHintButton(levelText(_env.texts, 'G')))
         button->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &PrankLevel::onHint));
     if (_def.setsPanelFrameAtStart)
-        _hint.showFrame(_def.firstPanelFrame);
+        _hud.hint().showFrame(_def.firstPanelFrame);
     else
-        _hint.hold();
+        _hud.hint().hold();
     if (_def.labelsOwnTimeline)
         gotoAndStop("event1");
     else
@@ -80,9 +81,9 @@ void PrankLevel::onLoop(runtime::Event&) {
         addProps(getChildByName(row().firstTap));
     }
     if (_step != Step::Playing || !onPrank(eventID) || event_mc->currentLabel() != clipDef().endLabel) return;
-    _hint.close();
+    _hud.hint().close();
     if (eventID < prankCount()) {
-        _hint.showFrame(_def.firstPanelFrame + eventID);
+        _hud.hint().showFrame(_def.firstPanelFrame + eventID);
         ++eventID;
         showPrankClip(eventID);
         armFirst();
@@ -100,8 +101,7 @@ void PrankLevel::onTimer1(runtime::Event& e) {
 }
 
 void PrankLevel::setClock(int secondsLeft) {
-    if (auto* clock = dynamic_cast<runtime::TextField*>(findByPath("a_mc.timer_txt")))
-        clock->setText(formatTime(secondsLeft));
+    _hud.showTime(secondsLeft);
 }
 
 void PrankLevel::playTapEffect() {
@@ -189,11 +189,11 @@ void PrankLevel::onHint(runtime::TouchEvent&) {
     if (eventID < 1) return;
     int index = row().hintIndex;
     std::string hint = index >= 0 && index < static_cast<int>(_env.hints.size()) ? _env.hints[index] : "";
-    _hint.open(hint);
+    _hud.hint().open(hint);
 }
 
 void PrankLevel::removeListens() {
-    if (auto* button = _hint.button()) button->setVisible(false);
+    if (auto* button = _hud.hint().button()) button->setVisible(false);
 }
 
 }  // namespace common

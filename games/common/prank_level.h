@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "games/common/hint_panel.h"
 #include "games/common/level_env.h"
 #include "games/common/main_level.h"
+#include "games/common/play_hud.h"
 #include "games/common/prank_table.h"
 #include "runtime/events/input_events.h"
 
@@ -46,7 +46,7 @@ class PrankLevel : public MainLevel {
     std::shared_ptr<runtime::MovieClip> event_mc;
 
     Step step() const { return _step; }
-    HintPanel& hintPanel() { return _hint; }
+    HintPanel& hintPanel() { return _hud.hint(); }
 
   protected:
     void timelineReady() override { initMain(); }
@@ -65,13 +65,14 @@ class PrankLevel : public MainLevel {
     void showPrankClip(int k);
     void playTapEffect();
     void setClock(int secondsLeft);
+    static PlayHudDef hudDef(const PrankLevelDef& def);
     const PrankRow& row() const { return _def.pranks[eventID - 1]; }
     const PrankClipDef& clipDef() const { return _def.clips[eventID - 1]; }
     int prankCount() const { return static_cast<int>(_def.pranks.size()); }
 
     PrankLevelDef _def;
     LevelEnv _env;
-    HintPanel _hint;
+    PlayHud _hud;
     Step _step = Step::Armed;
     // The object that takes the prank's plain second tap, while it waits for it.
     std::weak_ptr<runtime::DisplayObject> _plain;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/common/flow_main.h"
-#include "games/common/main_level.h"
+#include "games/common/tap_effect.h"
 #include "games/hobnix/game_constants.h"
 #include "games/hobnix/level_timelines.h"
 #include "games/module/game_module.h"
@@ -12,13 +12,15 @@
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace hobnix {
 
 // The panel moves whenever it is asked, wherever it stands.
-const common::HintPanelDef GameScreen::HINT_PANEL = {
-    .closedX = 300, .openX = -360, .seconds = 0.4, .opensOnlyWhenClosed = false, .closesOnlyWhenOpen = false};
+const common::PlayHudDef GameScreen::HUD = {.panel = {.closedX = 300,
+                                                      .openX = -360,
+                                                      .seconds = 0.4,
+                                                      .opensOnlyWhenClosed = false,
+                                                      .closesOnlyWhenOpen = false}};
 
 void GameScreen::initialize() {
     FlowScreen::initialize();
@@ -64,23 +66,14 @@ void GameScreen::initialize() {
     _hud = library.create("HUDUI");
     if (_hud) {
         _hud->setName(std::string(kit::part_names::HUD));
-        _hint =
-            common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HINT_PANEL);
-        if (auto* label = dynamic_cast<runtime::TextField*>(_hud->findByPath("hint_btn.mc.hint_txt")))
-            label->setText(main->text('G'));
+        _playHud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HUD);
+        auto* button = _playHud.labelHintButton(main->text('G'));
         addChild(_hud);
-        if (auto* button = _hint.button())
+        if (button)
             addListener(button, runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &GameScreen::onHint));
         showTime();
     }
-
-    _tapMc = library.create("TapMc");
-    if (_tapMc && _levelUI) {
-        // The effect lands under the finger: it must never take the next tap itself.
-        _tapMc->setMouseEnabled(false);
-        _tapMc->setMouseChildren(false);
-        _levelUI->addChild(_tapMc);
-    }
+    if (_levelUI) _tapMc = common::addTapEffect(library, "TapMc", *_levelUI);
 
     _updateTimer = runtime::Timer::create(PATROL_MS);
     addListener(_updateTimer.get(), runtime::TimerEvent::TIMER, runtime::listen(this, &GameScreen::onUpdate));
@@ -126,14 +119,7 @@ void GameScreen::onHitMc(runtime::TouchEvent& e) {
             _levelUI->playOn();
         }
     }
-    if (_tapMc) {
-        auto* parent = _tapMc->parent();
-        runtime::Point at =
-            parent ? parent->globalToLocal({e.stageX, e.stageY}) : runtime::Point{e.stageX, e.stageY};
-        _tapMc->setX(at.x);
-        _tapMc->setY(at.y);
-        _tapMc->gotoAndPlay(2);
-    }
+    if (_tapMc) common::playTapEffect(*_tapMc, e.stageX, e.stageY);
     kit::SoundManager::callBack().playSound("tap_snd", false);
 }
 
@@ -150,7 +136,7 @@ void GameScreen::setTeacherTarget(bool target) {
 
 void GameScreen::onEventFinished() {
     ++_currentEvent;
-    _hint.close();
+    _playHud.hint().close();
     showHint();
 }
 
@@ -160,7 +146,7 @@ void GameScreen::showHint() {
     const auto& hints = main->vars().hints;
     // Without the hub there are no hints: the panel then stays empty.
     std::size_t index = _level * GameConstants::PRANKS_PER_LEVEL + static_cast<std::size_t>(_currentEvent);
-    _hint.setHint(index < hints.size() ? hints[index] : std::string());
+    _playHud.hint().setHint(index < hints.size() ? hints[index] : std::string());
 }
 
 void GameScreen::onFollowTeacher() {
@@ -220,14 +206,10 @@ void GameScreen::onTimerComplete() {
 }
 
 void GameScreen::onHint() {
-    _hint.open();
+    _playHud.hint().open();
 }
-
 void GameScreen::showTime() {
-    if (!_hud) return;
-    int left = static_cast<int>(_levelTime) - (_gameTimer ? _gameTimer->currentCount() : 0);
-    if (auto* field = dynamic_cast<runtime::TextField*>(_hud->findByPath("time_tf")))
-        field->setText(common::MainLevel::formatTime(left));
+    _playHud.showTime(static_cast<int>(_levelTime) - (_gameTimer ? _gameTimer->currentCount() : 0));
 }
 
 void GameScreen::onUpdate() {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "games/common/flow_screens.h"
-#include "games/common/hint_panel.h"
 #include "games/common/level_timeline.h"
+#include "games/common/play_hud.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
 #include "runtime/timeline/movie_clip.h"
@@ -17,7 +17,7 @@ namespace hobnix {
 // loses, also while the last prank still plays.
 class GameScreen : public common::FlowScreen {
   public:
-    static const common::HintPanelDef HINT_PANEL;
+    static const common::PlayHudDef HUD;
     static constexpr double PATROL_MS = 33;
     static constexpr double TEACHER_SPEED = 0.1;  // pixels per millisecond
     // Beyond these the teacher stops, turns and walks back.
@@ -77,7 +77,7 @@ class GameScreen : public common::FlowScreen {
     int _currentEvent = 0;
     std::shared_ptr<runtime::MovieClip> _tapMc;
     runtime::Listener _tap;
-    common::HintPanel _hint{{}, HINT_PANEL};
+    common::PlayHud _playHud{{}, HUD};
 };
 
 }  // namespace hobnix

@@ -1,6 +1,6 @@
 #include "games/quessa/game_screen.h"
 
-#include "games/common/main_level.h"
+#include "games/common/tap_effect.h"
 #include "games/module/game_module.h"
 #include "games/quessa/game_constants.h"
 #include "games/quessa/level_timelines.h"
@@ -9,19 +9,18 @@
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
 #include "runtime/display/sprite.h"
-#include "runtime/text/text_field.h"
 
 namespace quessa {
 
 namespace req = games::requests;
 
 // Every "+" coloured; the panel opens a little further than the common one and never closes.
-const common::HintPanelDef GameScreen::HINT_PANEL = {.closedX = 300,
-                                                     .openX = -370,
-                                                     .seconds = 0.4,
-                                                     .opensOnlyWhenClosed = true,
-                                                     .closesOnlyWhenOpen = true,
-                                                     .coloursEveryPlus = true};
+const common::PlayHudDef GameScreen::HUD = {.panel = {.closedX = 300,
+                                                      .openX = -370,
+                                                      .seconds = 0.4,
+                                                      .opensOnlyWhenClosed = true,
+                                                      .closesOnlyWhenOpen = true,
+                                                      .coloursEveryPlus = true}};
 
 void GameScreen::initialize() {
     FlowScreen::initialize();
@@ -73,40 +72,26 @@ void GameScreen::initialize() {
                 runtime::listen(this, &GameScreen::onTimerComplete));
     _gameTimer->start();
 
-    tapMc = library.create("TapMc");
-    if (tapMc) {
-        // The effect lands where the finger is: it must never take the next tap itself.
-        tapMc->setMouseEnabled(false);
-        tapMc->setMouseChildren(false);
-        addChild(tapMc);
-    }
-
+    tapMc = common::addTapEffect(library, "TapMc", *this);
     _hud = library.create("HUDUI");
     if (_hud) {
         _hud->setName(std::string(kit::part_names::HUD));
-        _hint =
-            common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HINT_PANEL);
-        if (auto* label = dynamic_cast<runtime::TextField*>(_hud->findByPath("hint_btn.mc.hint_txt")))
-            label->setText(main->text('G'));
+        _playHud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HUD);
+        auto* button = _playHud.labelHintButton(main->text('G'));
         const auto& hints = main->vars().hints;
         // Without the hub the list is empty: the panel then shows nothing.
         auto index = static_cast<std::size_t>(level);
-        _hint.setHint(index < hints.size() ? hints[index] : std::string());
+        _playHud.hint().setHint(index < hints.size() ? hints[index] : std::string());
         addChild(_hud);
-        if (auto* button = _hint.button())
+        if (button)
             addListener(button, runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &GameScreen::onHint));
-        showTime(_levelTime);
+        _playHud.showTime(_levelTime);
     }
 }
 
 void GameScreen::onContinue(runtime::TouchEvent& e) {
     kit::SoundManager::callBack().playSound("tap_snd", false);
-    if (tapMc) {
-        auto at = globalToLocal({e.stageX, e.stageY});
-        tapMc->setX(at.x);
-        tapMc->setY(at.y);
-        tapMc->gotoAndPlay(2);
-    }
+    if (tapMc) common::playTapEffect(*tapMc, e.stageX, e.stageY);
     if (_levelUI) _levelUI->playOn();
 }
 
@@ -118,7 +103,7 @@ void GameScreen::onLevelOver() {
 }
 
 void GameScreen::onTimer() {
-    showTime(_levelTime - _gameTimer->currentCount());
+    _playHud.showTime(_levelTime - _gameTimer->currentCount());
 }
 
 void GameScreen::onTimerComplete() {
@@ -126,13 +111,7 @@ void GameScreen::onTimerComplete() {
 }
 
 void GameScreen::onHint() {
-    _hint.open();
-}
-
-void GameScreen::showTime(int secondsLeft) {
-    if (!_hud) return;
-    if (auto* field = dynamic_cast<runtime::TextField*>(_hud->findByPath("time_tf")))
-        field->setText(common::MainLevel::formatTime(secondsLeft));
+    _playHud.hint().open();
 }
 
 }  // namespace quessa

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "games/common/flow_screens.h"
-#include "games/common/hint_panel.h"
 #include "games/common/level_timeline.h"
+#include "games/common/play_hud.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
 
@@ -15,13 +15,13 @@ namespace quessa {
 // wins, the clock's end loses, also while the last animation still plays.
 class GameScreen : public common::FlowScreen {
   public:
-    static const common::HintPanelDef HINT_PANEL;
+    static const common::PlayHudDef HUD;
 
     // Null before the screen starts or when the library cannot make the level.
     common::LevelTimeline* levelUI() const { return _levelUI.get(); }
     runtime::MovieClip* hud() const { return _hud.get(); }
     runtime::Timer* gameTimer() const { return _gameTimer.get(); }
-    common::HintPanel& hintPanel() { return _hint; }
+    common::HintPanel& hintPanel() { return _playHud.hint(); }
 
   protected:
     void initialize() override;
@@ -32,14 +32,13 @@ class GameScreen : public common::FlowScreen {
     void onTimer();
     void onTimerComplete();
     void onHint();
-    void showTime(int secondsLeft);
 
     std::shared_ptr<common::LevelTimeline> _levelUI;
     std::shared_ptr<runtime::MovieClip> _hud;
     std::shared_ptr<runtime::Timer> _gameTimer;
     int _levelTime = 0;
     std::shared_ptr<runtime::MovieClip> tapMc;
-    common::HintPanel _hint{{}, HINT_PANEL};
+    common::PlayHud _playHud{{}, HUD};
 };
 
 }  // namespace quessa

@@ -1,8 +1,7 @@
 #include "games/tombrel/game_screen.h"
 
-#include <cstdio>
-
 #include "games/common/flow_main.h"
+#include "games/common/tap_effect.h"
 #include "games/fdn/game_variables.h"
 #include "games/module/game_module.h"
 #include "games/tombrel/event_tables.h"
@@ -10,20 +9,14 @@
 #include "kit/screens/part_names.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace tombrel {
 
 namespace {
-constexpr int EVENTS_PER_LEVEL = 5;
 
-// "3:40", "0:09"; never below "0:00".
-std::string clockText(int secondsLeft) {
-    if (secondsLeft < 0) secondsLeft = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d:%02d", secondsLeft / 60, secondsLeft % 60);
-    return buf;
-}
+constexpr int EVENTS_PER_LEVEL = 5;
+constexpr common::PlayHudDef HUD = {.clockPath = "a_mc.time_txt", .logsTime = false};
+
 }  // namespace
 
 void GameScreen::initialize() {
@@ -60,22 +53,17 @@ void GameScreen::initialize() {
         _hud->setY(HUD_Y);
         addChild(_hud);
     }
-    _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud));
+    _playHud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(_hud), HUD);
     eventID = 1;
     createEvent();
-    if (_hud) {
-        if (auto* label = dynamic_cast<runtime::TextField*>(_hud->findByPath("hint_btn.mc.hint_txt")))
-            label->setText(main->text('G'));
-        if (auto* button = _hint.button())
-            addListener(button, runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &GameScreen::onHint));
-    }
+    if (auto* button = _playHud.labelHintButton(main->text('G')))
+        addListener(button, runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &GameScreen::onHint));
     _press = runtime::listen(this, &GameScreen::onObstaclePress);
     armObject();
     setGlow(1, false);
     showTime();
 
-    _hitClickEffect = main->library().create("EffectUI");
-    if (_hitClickEffect) addChild(_hitClickEffect);
+    _hitClickEffect = common::addTapEffect(main->library(), "EffectUI", *this);
     if (auto* holder = eventContainer())
         addListener(holder, EVENT_FINISHED, runtime::listen(this, &GameScreen::onEventFinished));
     else if (_levelUI)
@@ -132,12 +120,7 @@ void GameScreen::onObstaclePress(runtime::TouchEvent& e) {
     auto armed = _armed.lock();
     if (!armed || e.currentTarget() != armed.get()) return;
     setGlow(_currentSubEvent, false);
-    if (_hitClickEffect) {
-        auto at = globalToLocal({e.stageX, e.stageY});
-        _hitClickEffect->setX(at.x);
-        _hitClickEffect->setY(at.y);
-        _hitClickEffect->gotoAndPlay(2);
-    }
+    if (_hitClickEffect) common::playTapEffect(*_hitClickEffect, e.stageX, e.stageY);
     disarmObject();
     ++_currentSubEvent;
     if (_currentSubEvent == 1) {
@@ -161,7 +144,7 @@ void GameScreen::onEventFinished() {
         if (_levelUI) _levelUI->gotoAndStop("event" + std::to_string(_currentEvent + 1));
         ++eventID;
         createEvent();
-        _hint.close();
+        _playHud.hint().close();
         setGlow(0, false);
         setGlow(1, false);
         armObject();
@@ -190,15 +173,11 @@ void GameScreen::onHint() {
     if (!main || _currentEvent >= EVENTS_PER_LEVEL) return;
     const auto& hints = main->vars().hints;
     std::size_t index = _level * EVENTS_PER_LEVEL + static_cast<std::size_t>(_currentEvent);
-    _hint.open(index < hints.size() ? hints[index] : std::string());
+    _playHud.hint().open(index < hints.size() ? hints[index] : std::string());
 }
 
 void GameScreen::showTime() {
-    if (!_hud) return;
-    int ticks = _gameTimer ? _gameTimer->currentCount() : 0;
-    int left = static_cast<int>(_levelTime) - ticks;
-    if (auto* clock = dynamic_cast<runtime::TextField*>(_hud->findByPath("a_mc.time_txt")))
-        clock->setText(clockText(left));
+    _playHud.showTime(static_cast<int>(_levelTime) - (_gameTimer ? _gameTimer->currentCount() : 0));
 }
 
 void GameScreen::setGlow(int index, bool visible) const {

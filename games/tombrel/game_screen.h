@@ -4,7 +4,7 @@
 #include <string>
 
 #include "games/common/flow_screens.h"
-#include "games/common/hint_panel.h"
+#include "games/common/play_hud.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
 #include "runtime/timeline/movie_clip.h"
@@ -63,7 +63,7 @@ class GameScreen : public common::FlowScreen {
     // The object that holds the press listener; one at a time.
     std::weak_ptr<runtime::DisplayObject> _armed;
     runtime::Listener _press;
-    common::HintPanel _hint{{}};
+    common::PlayHud _playHud;
 };
 
 }  // namespace tombrel

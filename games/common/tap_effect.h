@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "runtime/display/display_object_container.h"
+#include "runtime/library/library.h"
+#include "runtime/timeline/movie_clip.h"
+
+namespace common {
+
+// A tap effect from the library, added to parent; it never takes the next tap itself. Null when the
+// library has none (the game plays on without it).
+std::shared_ptr<runtime::MovieClip> addTapEffect(const runtime::Library& library, std::string_view symbol,
+                                                 runtime::DisplayObjectContainer& parent);
+
+// Plays the effect's burst (frame 2 on) under the finger, given in stage coordinates.
+void playTapEffect(runtime::MovieClip& effect, double stageX, double stageY);
+
+}  // namespace common
