@@ -45,6 +45,7 @@ class ModuleLoader : public runtime::Sprite {
     // Null unless loaded.
     runtime::DisplayObject* content() const { return _content.get(); }
     games::GameModule* module() const { return _module; }
+    runtime::Library* library() const { return _content ? _library.get() : nullptr; }
 
   private:
     void onBytes(std::string bytes);
