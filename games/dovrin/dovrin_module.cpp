@@ -22,7 +22,7 @@ std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) 
     classes.bind("Level3", [weak] { return std::make_shared<Level3>(weak); });
     classes.bind("Level4", [weak] { return std::make_shared<Level4>(weak); });
     for (const ScriptClipDef& clip : SCENE_CLIPS)
-        classes.bind(clip.name, [&clip] { return std::make_shared<ScriptClip>(clip); });
+        classes.bind(clip.name, [&clip] { return std::make_shared<common::ScriptClip>(clip); });
     return main;
 }
 

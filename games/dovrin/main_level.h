@@ -7,6 +7,7 @@
 
 #include "games/common/hint_panel.h"
 #include "games/common/main_level.h"
+#include "games/common/script_clip.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
 
@@ -18,7 +19,7 @@ class Main;
 // 200-second clock, a tap sound, the hint panel, the tap effect and an optional custom pointer. A level
 // ends by replacing the play screen through Main. On time-out it shows its lose popup, takes no more
 // input and loses four seconds later.
-class MainLevel : public common::MainLevel {
+class MainLevel : public common::MainLevel, public common::ScriptedLevel {
   public:
     static constexpr int LEVEL_TIME = 200;
     static constexpr int LOSE_DELAY_SECONDS = 4;
@@ -35,10 +36,8 @@ class MainLevel : public common::MainLevel {
     // The clock has run out: the level takes no more input and waits for the game-over screen.
     bool timedOut() const { return _loseTimer != nullptr; }
 
-    // Frame scripts of the scene's clips call into the level by name; unknown names do nothing.
-    virtual void callback(std::string_view name);
-    // An instance placed on the level, by name; null when there is none.
-    runtime::DisplayObject* instance(std::string_view name) const { return getChildByName(name); }
+    void callback(std::string_view name) override;
+    runtime::DisplayObject* instance(std::string_view name) const override { return getChildByName(name); }
 
   protected:
     void timelineReady() override { initMain(); }

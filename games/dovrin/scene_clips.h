@@ -1,35 +1,14 @@
 #pragma once
 
-#include "games/dovrin/script_clip.h"
+#include "games/common/script_clip.h"
 
 namespace dovrin {
 
+using common::ClipScript;
+using common::ScriptClipDef;
+
 namespace scripts {
-using Op = ClipScript::Op;
-constexpr ClipScript stopAt(int f) {
-    return {f, Op::Stop};
-}
-constexpr ClipScript sound(int f, std::string_view n) {
-    return {f, Op::Sound, n};
-}
-constexpr ClipScript call(int f, std::string_view n) {
-    return {f, Op::Call, n};
-}
-constexpr ClipScript hide(int f, std::string_view n) {
-    return {f, Op::Hide, n};
-}
-constexpr ClipScript show(int f, std::string_view n) {
-    return {f, Op::Show, n};
-}
-constexpr ClipScript toState(int f, std::string_view n, std::string_view s) {
-    return {f, Op::ToState, n, s};
-}
-constexpr ClipScript toFrame(int f, std::string_view n, int at) {
-    return {f, Op::ToFrame, n, {}, at};
-}
-constexpr ClipScript backTo(int f, int at) {
-    return {f, Op::GotoStop, {}, {}, at};
-}
+using namespace common::scripts;
 
 // The field trip's prank clips.
 inline constexpr ClipScript L1_1[] = {stopAt(1), stopAt(10), sound(103, "Level_1_1"), sound(134, "laugh_s"),

@@ -1,31 +1,30 @@
-#include "games/dovrin/script_clip.h"
+#include "games/common/script_clip.h"
 
 #include <string>
 
-#include "games/dovrin/main_level.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
+#include "runtime/display/display_object_container.h"
 
-namespace dovrin {
+namespace common {
 
-ScriptClip::ScriptClip(const ScriptClipDef& def) {
-    for (std::size_t i = 0; i < def.scripts.size(); ++i) {
-        int frame = def.scripts[i].frame;
+ScriptClip::ScriptClip(std::span<const ClipScript> scripts) : _scripts(scripts.begin(), scripts.end()) {
+    for (std::size_t i = 0; i < _scripts.size(); ++i) {
+        int frame = _scripts[i].frame;
         bool seen = false;
-        for (std::size_t j = 0; j < i; ++j) seen = seen || def.scripts[j].frame == frame;
+        for (std::size_t j = 0; j < i; ++j) seen = seen || _scripts[j].frame == frame;
         if (seen) continue;
         // One script per frame, running that frame's steps in table order.
-        auto steps = def.scripts;
-        addFrameScript(frame, [this, steps, frame] {
-            for (const ClipScript& s : steps)
+        addFrameScript(frame, [this, frame] {
+            for (const ClipScript& s : _scripts)
                 if (s.frame == frame) run(s);
         });
     }
 }
 
-MainLevel* ScriptClip::level() const {
+ScriptedLevel* ScriptClip::level() const {
     for (auto* p = parent(); p; p = p->parent())
-        if (auto* l = dynamic_cast<MainLevel*>(p)) return l;
+        if (auto* l = dynamic_cast<ScriptedLevel*>(p)) return l;
     return nullptr;
 }
 
@@ -41,10 +40,16 @@ void ScriptClip::run(const ClipScript& s) {
         case Op::GotoStop:
             gotoAndStop(s.at);
             return;
+        case Op::GotoPlay:
+            gotoAndPlay(s.at);
+            return;
+        case Op::TellParent:
+            if (auto* holder = parent()) holder->dispatchEvent(s.a);
+            return;
         default:
             break;
     }
-    MainLevel* l = level();
+    ScriptedLevel* l = level();
     if (!l) return;
     if (s.op == Op::Call) {
         l->callback(s.a);
@@ -75,4 +80,4 @@ void ScriptClip::run(const ClipScript& s) {
     }
 }
 
-}  // namespace dovrin
+}  // namespace common
