@@ -53,6 +53,9 @@ void DesktopNativeAlert::open(Pending alert) {
         parts.push_back(field);
         y += field->localBounds().height;
     };
+    // Callers give their two texts in either order; the shorter reads at a glance, so it is the title.
+    if (!alert.first.empty() && !alert.second.empty() && alert.second.size() < alert.first.size())
+        std::swap(alert.first, alert.second);
     if (!alert.first.empty()) {
         addText(alert.first, "title",
                 {.width = PANEL_WIDTH - 2 * GAP, .height = 36, .size = 26, .bold = true, .wrap = true});

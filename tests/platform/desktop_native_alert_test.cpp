@@ -56,7 +56,8 @@ TEST_F(DesktopNativeAlertTest, PressAndReleaseOnDifferentButtonsAnswersNothing) 
 
 // Texts of any length are read whole: they wrap inside the panel and nothing lies over the next part.
 TEST_F(DesktopNativeAlertTest, LongTextsWrapInsideThePanelAndStackWithoutOverlap) {
-    alert->show("Please check your internet connection and try again", "Cannot Access Internet",
+    alert->show("Please check your internet connection and try again, then come back to the game",
+                "Please check your internet connection and try again, then come back to the game later",
                 {{"Ok", nullptr}});
     auto* panel = overlay->findByPath("nativeAlert.panel");
     auto* title = dynamic_cast<runtime::TextField*>(overlay->findByPath("nativeAlert.panel.title"));
@@ -74,6 +75,27 @@ TEST_F(DesktopNativeAlertTest, LongTextsWrapInsideThePanelAndStackWithoutOverlap
     EXPECT_GT(title->numLines(), 1);
     EXPECT_GE(message->y(), title->y() + title->getBounds(panel).height);
     EXPECT_GE(button(0)->y(), message->y() + message->getBounds(panel).height);
+}
+
+// The network alert gives its long sentence first: a bold title of it read backwards.
+TEST_F(DesktopNativeAlertTest, TheShorterTextIsTheTitleWhicheverComesFirst) {
+    const char* sentence = "Please check your internet connection and try again";
+    const char* heading = "Cannot Access Internet";
+    const std::pair<const char*, const char*> orders[] = {{sentence, heading}, {heading, sentence}};
+    for (const auto& [first, second] : orders) {
+        SCOPED_TRACE(first);
+        alert->show(first, second, {{"Ok", nullptr}});
+        auto* title = dynamic_cast<runtime::TextField*>(overlay->findByPath("nativeAlert.panel.title"));
+        auto* message = dynamic_cast<runtime::TextField*>(overlay->findByPath("nativeAlert.panel.message"));
+        ASSERT_TRUE(title && message);
+        EXPECT_EQ(title->text(), heading);
+        EXPECT_EQ(message->text(), sentence);
+        EXPECT_LT(title->y(), message->y());
+        EXPECT_TRUE(alert->cancel());
+        runtime::clock().runDue();
+    }
+    alert->show("", "Want to prank someone else?", yesNo());
+    EXPECT_EQ(overlay->findByPath("nativeAlert.panel.title"), nullptr);
 }
 
 TEST_F(DesktopNativeAlertTest, AlertsShownTogetherComeOneAfterAnother) {
