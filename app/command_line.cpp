@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/desktop/invoke_channel.h"
 #include "platform/settings.h"
 
 namespace app {
@@ -32,6 +33,9 @@ const char* usage() {
            "  --offline          count as offline whatever the reachability probe finds\n"
            "  --headless         no window and no sound; time is virtual (needs --script)\n"
            "  --script FILE      run the steps in FILE headless, then exit\n"
+           "  --invoke REASON ARGUMENT\n"
+           "                     open the game as a notification or a link does (openUrl '{...}');\n"
+           "                     a game already running on the data folder gets it instead\n"
            "  --help             show this and exit\n";
 }
 
@@ -73,6 +77,17 @@ CommandLine parseCommandLine(std::span<const std::string> args) {
             bool online = a == "--online";
             if (cl.online && *cl.online != online) cl.error = "--online and --offline exclude each other";
             cl.online = online;
+        } else if (a == "--invoke") {
+            if (i + 2 >= rest.size()) {
+                cl.error = "--invoke needs a reason and an argument";
+            } else {
+                cl.invokeReason = rest[++i];
+                cl.invokeArgument = rest[++i];
+                if (!platform::InvokeChannel::isValidReason(cl.invokeReason))
+                    cl.error = "--invoke: \"" + cl.invokeReason + "\" is not a reason such as openUrl";
+                else if (cl.invokeArgument.size() > platform::InvokeChannel::MAX_MESSAGE)
+                    cl.error = "--invoke: the argument is longer than 16 KiB";
+            }
         } else if (a == "--headless") {
             cl.headless = true;
         } else {

@@ -16,7 +16,10 @@ struct CommandLine {
     std::string script;
     std::string locale;          // empty: the environment's (the window) or "en" (headless)
     std::optional<bool> online;  // overrides the reachability result
-    std::string error;           // set when the arguments make no sense; nothing runs then
+    // --invoke REASON ARGUMENT: opened as by a notification or a link; empty reason when not given.
+    std::string invokeReason;
+    std::string invokeArgument;
+    std::string error;  // set when the arguments make no sense; nothing runs then
 };
 
 CommandLine parseCommandLine(std::span<const std::string> args);

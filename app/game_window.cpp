@@ -13,6 +13,7 @@
 #include "app/window_full_screen.h"
 #include "games/registry/product_modules.h"
 #include "hub/document.h"
+#include "platform/desktop/invoke_channel.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/sdl_audio_device.h"
 #include "runtime/audio/silent_audio_device.h"
@@ -75,6 +76,19 @@ class GameWindow {
     }
 
     int run() {
+        if (!_cl.invokeReason.empty()) {
+            using Sent = platform::InvokeChannel::Sent;
+            Sent sent = platform::InvokeChannel::send(platform::InvokeChannel::defaultPath(),
+                                                      {_cl.invokeReason, _cl.invokeArgument});
+            if (sent == Sent::Delivered) {
+                std::fputs("rumbleton: handed the invoke to the game that is running\n", stderr);
+                return 0;
+            }
+            if (sent == Sent::Refused) {
+                std::fputs("rumbleton: the running game refused the invoke\n", stderr);
+                return 1;
+            }
+        }
         if (!hasDisplay()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
         // One pointer: touches are handled as touches, and SDL must not turn them into mouse events too.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -109,6 +123,12 @@ class GameWindow {
         _document = hub::createDocument(_services->services(), games::productModules());
         if (_document) _stage->addChild(_document);
         _stage->addChild(overlay);
+        // The launch is the first activation: the window's first focus may never come, and then no
+        // analytics session would start.
+        setActive(true);
+        if (!_cl.invokeReason.empty())
+            _services->application().fireInvoke(_cl.invokeReason, {_cl.invokeArgument});
+        _invokes.listen(platform::InvokeChannel::defaultPath());
 
         std::uint64_t startCounter = SDL_GetPerformanceCounter();
         std::uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -118,6 +138,8 @@ class GameWindow {
         while (!_quit) {
             SDL_Event e;
             while (!_quit && SDL_PollEvent(&e)) handle(e);
+            for (auto& invoke : _invokes.poll())
+                if (!_quit) _services->application().fireInvoke(invoke.reason, {invoke.argument});
             if (_quit) break;
             // Real time drives the clock, capped per step; a capped stall shifts the base.
             std::int64_t realUs = static_cast<std::int64_t>((SDL_GetPerformanceCounter() - startCounter) *
@@ -314,7 +336,8 @@ class GameWindow {
     std::unique_ptr<runtime::AudioDevice> _audio;
     runtime::Renderer _stageRenderer;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
-    bool _active = true;
+    platform::InvokeChannel _invokes;
+    bool _active = false;
     bool _dirty = true;
     bool _quit = false;
 };

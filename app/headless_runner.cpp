@@ -16,7 +16,9 @@ int runHeadless(const CommandLine& cl) {
     def.online = cl.online;
     def.echoLog = true;
     def.modules = &games::productModules();
+    def.asOnTheDesktop = true;
     testing::Harness harness(def);
+    if (!cl.invokeReason.empty()) harness.invoke(cl.invokeReason, cl.invokeArgument);
     auto out = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     testing::ScriptResult r = testing::runScriptFile(harness, cl.script, out);
     std::fflush(stdout);

@@ -6,12 +6,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <typeinfo>
 
 #include "games/module/game_module.h"
 #include "games/registry/product_modules.h"
 #include "hub/document.h"
 #include "platform/data_dir.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/http.h"
 #include "platform/local_store.h"
 #include "platform/store_space.h"
@@ -102,6 +105,7 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
     std::string language = _def.locale.substr(0, _def.locale.find_first_of("-_"));
     for (auto& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     _scripted.application->setLanguages(language, {_def.locale});
+    if (_def.asOnTheDesktop) _scripted.analytics->alsoTo = std::make_shared<platform::DesktopAnalytics>();
     _registry = _scripted.services();
     _stage = std::make_shared<runtime::Stage>();
     using namespace games::requests;
@@ -115,6 +119,7 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
                     ? _def.document(_registry)
                     : hub::createDocument(_registry, _def.modules ? *_def.modules : games::productModules());
     if (_document) _stage->addChild(_document);
+    if (_def.asOnTheDesktop) _scripted.application->fireActivate();
     if (_def.online) {
         runtime::clock().runDue();
         _scripted.network->setOnline(*_def.online);
@@ -282,6 +287,20 @@ const runtime::Renderer& Harness::drawStage() {
 StepResult Harness::screenshot(const std::filesystem::path& file) {
     if (!drawStage().writePng(file.string()))
         return StepResult::fail("screenshot: cannot write " + file.string());
+    return {};
+}
+
+void Harness::invoke(std::string reason, std::string argument) {
+    _scripted.application->fireInvoke(std::move(reason), {std::move(argument)});
+}
+
+StepResult Harness::dumpAnalytics(std::string& lines) const {
+    auto* file = dynamic_cast<const platform::DesktopAnalytics*>(_scripted.analytics->alsoTo.get());
+    if (!file) return StepResult::fail("dump-analytics: this run writes no analytics file");
+    std::ifstream in(file->file(), std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    lines = text.str();
     return {};
 }
 

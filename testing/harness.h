@@ -38,6 +38,9 @@ struct HarnessDef {
     bool echoLog = false;
     // The modules the hub's chapters load; null means the product's.
     const games::ModuleRegistry* modules = nullptr;
+    // As the desktop game does: analytics also go to analytics.jsonl in the data folder, and the launch
+    // counts as the first activation once the document has started.
+    bool asOnTheDesktop = false;
     // The app's document; null means hub::createDocument.
     std::function<std::shared_ptr<runtime::DisplayObject>(const platform::Services&)> document;
 };
@@ -102,6 +105,11 @@ class Harness {
     // Draws the stage as it stands; the image stays readable until the next draw.
     const runtime::Renderer& drawStage();
     StepResult screenshot(const std::filesystem::path& file);
+
+    // The application was opened with an invoke (a notification, a link); dispatched at once.
+    void invoke(std::string reason, std::string argument);
+    // The lines of analytics.jsonl so far; fails when the run writes none (HarnessDef::asOnTheDesktop).
+    StepResult dumpAnalytics(std::string& lines) const;
 
     // One line per object: indentation for depth, name, kind, position, and the text of text fields.
     std::string dumpTree() const;

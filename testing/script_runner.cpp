@@ -100,6 +100,22 @@ StepResult runStep(Harness& h, std::string_view line, const std::function<void(s
         if (step == "dump-tree") out(h.dumpTree());
         return {};
     }
+    if (step == "dump-analytics") {
+        if (auto r = needNoArgs(step, args); !r) return r;
+        std::string lines;
+        if (auto r = h.dumpAnalytics(lines); !r) return r;
+        out(lines);
+        return {};
+    }
+    if (step == "invoke") {
+        std::string_view argument;
+        std::string_view reason = firstWord(args, argument);
+        if (reason.empty() || argument.empty())
+            return StepResult::fail("invoke: expected a reason and its argument, got \"" + std::string(args) +
+                                    "\"");
+        h.invoke(std::string(reason), std::string(argument));
+        return {};
+    }
     if (step == "alert") {
         if (args.empty()) return StepResult::fail("alert: needs a button label");
         return h.answerAlert(args);

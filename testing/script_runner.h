@@ -21,9 +21,9 @@ struct ScriptResult {
 // Runs a script of steps on a harness, one per line; blank lines and lines starting with '#' are skipped.
 // Steps: tap PATH, press X Y, move X Y, release X Y, wait MS, frames N, back, activate, deactivate,
 // network on|off, settle, alert LABEL, choose PATH N, type TEXT, screenshot FILE, dump-tree,
-// dump-store NAME, expect-text PATH TEXT. TEXT is the rest of the
-// line, with \n, \r, \t and \\ as escapes. The first failing step ends the run. What dump steps print goes
-// to out.
+// dump-store NAME, dump-analytics, invoke REASON ARGUMENT, expect-text PATH TEXT. TEXT is the rest of the
+// line, with \n, \r, \t and \\ as escapes; ARGUMENT is the rest of the line as it stands. The first failing
+// step ends the run. What dump steps print goes to out.
 ScriptResult runScript(Harness& harness, std::string_view script,
                        const std::function<void(std::string_view)>& out);
 // A file that cannot be read fails at line 0.

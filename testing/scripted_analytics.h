@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,20 +20,28 @@ class ScriptedAnalytics : public platform::Analytics {
     void startSession(std::string_view apiKey) override {
         log.add("startSession", {std::string(apiKey)});
         _inSession = true;
+        if (alsoTo) alsoTo->startSession(apiKey);
     }
     void endSession() override {
         log.add("endSession");
         _inSession = false;
+        if (alsoTo) alsoTo->endSession();
     }
-    void setEventLogging(bool on) override { log.add("setEventLogging", {on ? "true" : "false"}); }
+    void setEventLogging(bool on) override {
+        log.add("setEventLogging", {on ? "true" : "false"});
+        if (alsoTo) alsoTo->setEventLogging(on);
+    }
     void logEvent(std::string_view name, const platform::AnalyticsParams& params) override {
         record("event", name, params);
+        if (alsoTo) alsoTo->logEvent(name, params);
     }
     void startTimedEvent(std::string_view name, const platform::AnalyticsParams& params) override {
         record("timedStart", name, params);
+        if (alsoTo) alsoTo->startTimedEvent(name, params);
     }
     void endTimedEvent(std::string_view name, const platform::AnalyticsParams& params) override {
         record("timedEnd", name, params);
+        if (alsoTo) alsoTo->endTimedEvent(name, params);
     }
 
     bool isInSession() const { return _inSession; }
@@ -45,6 +54,8 @@ class ScriptedAnalytics : public platform::Analytics {
         return names;
     }
     CallLog log;
+    // Hears every call after it is recorded (the headless runner's analytics file); may be null.
+    std::shared_ptr<platform::Analytics> alsoTo;
 
   private:
     void record(const char* kind, std::string_view name, const platform::AnalyticsParams& params) {

@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,9 +57,13 @@ TEST_F(CommandLineTest, RefusesArgumentsThatMakeNoSense) {
         const char* message;
     };
     const Case cases[] = {
-        {"--bogus", "unknown argument \"--bogus\""},      {"--locale 'en US'", "is not a language code"},
-        {"--locale", "--locale needs a value"},           {"--online --offline", "exclude each other"},
+        {"--bogus", "unknown argument \"--bogus\""},
+        {"--locale 'en US'", "is not a language code"},
+        {"--locale", "--locale needs a value"},
+        {"--online --offline", "exclude each other"},
         {"--headless", "--headless needs --script FILE"},
+        {"--invoke openUrl", "--invoke needs a reason and an argument"},
+        {"--invoke 'open url' '{}'", "is not a reason such as openUrl"},
     };
     for (const auto& c : cases) {
         Outcome r = run(c.args);
@@ -92,6 +102,64 @@ TEST_F(CommandLineTest, HeadlessScriptFailureNamesFileAndLine) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find(steps.string() + ":3: unknown step \"fly\""), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists("never.png"));
+}
+
+// The launch is the first activation, and a headless run keeps its analytics where the window does.
+TEST_F(CommandLineTest, HeadlessRunTakesTheLaunchInvokeAndWritesAnalytics) {
+    auto steps = script(
+        "wait 100\ninvoke openUrl {not json\ndump-store gcmSO\ninvoke openUrl {\"badge\":\"4\"}\n"
+        "dump-store gcmSO\ndump-analytics\n");
+    Outcome r =
+        run("--invoke openUrl '{\"badge\":\"7\",\"open_url\":\"\"}' --script '" + steps.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("first argument: not JSON"), std::string::npos) << r.output;
+    auto seven = r.output.find(R"({"badgeNumber":"7"})"), four = r.output.find(R"({"badgeNumber":"4"})");
+    EXPECT_NE(seven, std::string::npos) << "the launch's invoke, untouched by the bad one: " << r.output;
+    EXPECT_NE(four, std::string::npos) << r.output;
+    EXPECT_LT(seven, four);
+    std::ifstream in(folder / "analytics.jsonl");
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first)) << "no analytics.jsonl in the data folder";
+    EXPECT_NE(first.find(R"("type":"sessionStart")"), std::string::npos) << first;
+    EXPECT_NE(r.output.find(first), std::string::npos) << "dump-analytics prints the file";
+}
+
+TEST_F(CommandLineTest, ASecondLaunchHandsItsInvokeToTheRunningGameAndEnds) {
+    auto socket = folder / "invoke.sock";
+    std::string dir = folder.string();
+    const char* argv[] = {RUMBLETON_APP, "--data-dir", dir.c_str(), nullptr};
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("SDL_")) env.push_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, RUMBLETON_APP, &quiet, nullptr, const_cast<char**>(argv), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    for (int i = 0; i < 3000 && !std::filesystem::exists(socket); ++i) usleep(10'000);
+    EXPECT_TRUE(std::filesystem::exists(socket)) << "the game never listened";
+
+    Outcome second = run("--invoke openUrl '{\"badge\":\"5\"}'", "SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("handed the invoke"), std::string::npos) << second.output;
+
+    auto store = folder / "stores" / "app" / "gcmSO.json";
+    std::string saved;
+    for (int i = 0; i < 3000 && saved.find("\"5\"") == std::string::npos; ++i) {
+        usleep(10'000);
+        std::ifstream in(store);
+        std::getline(in, saved, '\0');
+    }
+    EXPECT_NE(saved.find(R"("badgeNumber":"5")"), std::string::npos) << saved;
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_FALSE(std::filesystem::exists(socket)) << "the game removes its socket when it ends";
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLineWithItsNumber) {
         {"choose menu.play_btn 0\n", 1, "no choice box at \"menu.play_btn\""},
         {"choose menu.play_btn\n", 1, "expected an instance path and an item number"},
         {"settle now\n", 1, "takes nothing"},
+        {"invoke openUrl\n", 1, "invoke: expected a reason and its argument"},
+        {"dump-analytics\n", 1, "this run writes no analytics file"},
+        {"dump-analytics now\n", 1, "takes nothing"},
     };
     for (const auto& c : cases) {
         testing::ScriptResult r = run(c.script);
