@@ -56,7 +56,7 @@ class FlowModuleTest : public ::testing::Test {
 
     runtime::DisplayObject* find(std::string_view path) const { return moduleKit.find(path); }
     // The shown screen's art, or the level on the play screen.
-    runtime::DisplayObjectContainer* screenArt() const {
+    virtual runtime::DisplayObjectContainer* screenArt() const {
         auto screen = main ? main->currentScreen() : nullptr;
         if (!screen || screen->numChildren() == 0) return nullptr;
         return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));

@@ -226,7 +226,7 @@ TEST_F(DovrinLevelTest, TheCustomPointerSitsUnderItsMarkerAndFollowsThePointer) 
         auto* l = level();
         runtime::DisplayObject* pointer = nullptr;
         for (int i = 0; i < l->numChildren(); ++i)
-            if (library->timeline("MousePT") && l->getChildAt(i)->name().empty() &&
+            if (moduleKit.library()->timeline("MousePT") && l->getChildAt(i)->name().empty() &&
                 dynamic_cast<runtime::MovieClip*>(l->getChildAt(i)) && i + 1 < l->numChildren() &&
                 l->getChildAt(i + 1)->name() == "emptyMC")
                 pointer = l->getChildAt(i);

@@ -1,55 +1,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "games/common/flow_main.h"
 #include "games/common/flow_screens.h"
 #include "games/fendrak/fendrak_module.h"
-#include "games/module/game_module.h"
-#include "hub/language_file.h"
 #include "kit/utils/sound_manager.h"
-#include "platform/data_dir.h"
-#include "platform/local_store.h"
-#include "platform/services.h"
-#include "platform/store_space.h"
-#include "runtime/anim/tween.h"
-#include "runtime/core/clock.h"
-#include "runtime/core/scope.h"
-#include "runtime/display/stage.h"
 #include "runtime/library/library.h"
-#include "runtime/text/text_field.h"
-#include "testing/log_capture.h"
-#include "testing/scripted_analytics.h"
+#include "tests/games/common/flow_module_test.h"
 
 namespace fendraktest {
 
-class FakeHost : public games::PackageHost {
-  public:
-    std::vector<std::string> hints;
-    platform::XmlElement texts;
-    std::vector<std::string> achievements;
-
-    std::vector<std::string> getHints() override { return hints; }
-    platform::XmlElement getLevelText() override { return texts; }
-    void unlockAchievement(std::string_view key) override { achievements.emplace_back(key); }
-};
-
-inline std::string readSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(RUMBLETON_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using flow_test::readSourceFile;
 
 // Plain screens of boxes and empty fields, levels that are bare clips, every sound a short tone. For the
 // flow's tests, which must not depend on the drawn art.
@@ -104,142 +68,32 @@ inline std::string libraryText() {
 
 }  // namespace placeholder
 
-// The module as the hub runs it: its own scope bound to its store folder, a sound manager playing from the
-// library, analytics through the app's services, on a started stage at 24 frames a second.
-class FendrakTest : public ::testing::Test {
+// The module as the hub runs it, through the module kit.
+class FendrakTest : public flow_test::FlowModuleTest<> {
   protected:
-    static constexpr double FRAME_MS = 1000.0 / 24;
+    FendrakTest() : FlowModuleTest("Fendrak") {}
 
-    void SetUp() override {
-        runtime::clock().reset();
-        runtime::Tween::clearAll();
-        log = std::make_unique<testing::LogCapture>();
-        std::string pattern = (std::filesystem::temp_directory_path() / "fendrak-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
-        _previousDataDir = platform::dataDir();
-        platform::setDataDir(dataDir);
-        analytics = std::make_shared<testing::ScriptedAnalytics>();
-        platform::Services services;
-        services.analytics = analytics;
-        platform::setAppServices(services);
-        stage = std::make_shared<runtime::Stage>();
-        stage->setFrameRate(24);
-        using namespace games::requests;
-        for (const char* type :
-             {SHOWBANNER, SHOWMINIBANNER, HIDEBANNER, HIDEMINIBANNER, CHECKINTERSTITIAL, SHOWMOREGAMES,
-              RATEUS, HIDEYOYO, SHOWYOYO, ACHIEVEMENTS, HOME, LEVELCOMPLETED})
-            stage->addEventListener(type, runtime::Listener([this](runtime::Event& e) {
-                                        if (e.target() == stage.get()) requests.push_back(e.type());
-                                    }));
-        stage->start();
-        auto language =
-            hub::LanguageFile::fromBytes(readSourceFile("localization/lang_en.xml"), "lang_en.xml");
-        host.hints = language.hints("FDN");
-        host.texts = language.levelText();
-    }
-
-    void TearDown() override {
-        unload();
-        stage->stop();
-        stage.reset();
-        kit::SoundManager_Main::start(nullptr);
-        platform::setAppServices({});
-        runtime::Tween::clearAll();
-        runtime::clock().reset();
-        platform::setDataDir(_previousDataDir);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-        EXPECT_TRUE(log->unexpectedErrors().empty()) << log->unexpectedErrors().front();
-        log.reset();
-    }
-
-    // Loads the module afresh (a new scope, library and document) and puts it on the stage. bindLevels
-    // lets a test put its own stand-ins in place of the levels.
+    // Loads the module afresh on the library text. bindLevels lets a test put its own stand-ins in place
+    // of the levels.
     void load(bool withHost = true, const std::string& libraryText = placeholder::libraryText(),
               std::function<void(runtime::Library&)> bindLevels = standInLevels) {
-        unload();
-        scope = runtime::newScope();
-        platform::StoreSpace::bind(scope, "Fendrak");
-        _inModule = std::make_unique<runtime::ScopeGuard>(scope);
-        auto lib = runtime::Library::fromBytes(libraryText, "Fendrak.rlib");
-        ASSERT_TRUE(lib.has_value());
-        library = std::make_unique<runtime::Library>(*lib);
-        document = fendrak::createModule(*library);
-        if (bindLevels) bindLevels(*library);
-        main = std::dynamic_pointer_cast<common::FlowMain>(document);
-        ASSERT_TRUE(main);
-        if (withHost) main->setPackageClass(&host);
-        stage->addChild(document);
+        moduleKit.useFactory([bindLevels](runtime::Library& library) {
+            auto document = fendrak::createModule(library);
+            if (bindLevels) bindLevels(library);
+            return document;
+        });
+        loadWith(libraryText, withHost);
     }
-
     // Bare clips in place of the levels: a test ends them by dispatching their events.
     static void standInLevels(runtime::Library& library) {
         for (int level = 0; level < 3; ++level)
             library.classes().bind<runtime::MovieClip>("Level" + std::to_string(level));
     }
 
-    void unload() {
-        if (!scope) return;
-        if (document) stage->removeChild(document.get());
-        main.reset();
-        document.reset();
-        _inModule.reset();
-        runtime::endScope(scope);
-        platform::StoreSpace::unbind(scope);
-        library.reset();
-        scope = 0;
-    }
-
-    template <class T>
-    T* screenIs() const {
-        return main ? dynamic_cast<T*>(main->currentScreen().get()) : nullptr;
-    }
     common::GameScreen* game() const { return screenIs<common::GameScreen>(); }
-    runtime::MovieClip* screenArt() const {
-        auto screen = main ? main->currentScreen() : nullptr;
-        if (!screen || screen->numChildren() == 0) return nullptr;
-        return dynamic_cast<runtime::MovieClip*>(screen->getChildAt(screen->numChildren() - 1));
+    runtime::MovieClip* screenArt() const override {
+        return dynamic_cast<runtime::MovieClip*>(FlowModuleTest::screenArt());
     }
-    runtime::DisplayObject* part(std::string_view path) const {
-        auto* art = screenArt();
-        return art ? art->findByPath(path) : nullptr;
-    }
-    std::string text(std::string_view path) const {
-        auto* field = dynamic_cast<runtime::TextField*>(part(path));
-        return field ? field->text() : "<no field " + std::string(path) + ">";
-    }
-    runtime::MovieClip* clip(std::string_view path) const {
-        return dynamic_cast<runtime::MovieClip*>(part(path));
-    }
-
-    // Press and release at the middle of the part, through the stage's hit testing.
-    void tap(std::string_view path) {
-        auto* o = part(path);
-        ASSERT_NE(o, nullptr) << "no " << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        stage->press(x, y);
-        stage->release(x, y);
-    }
-    void frames(int n) { runtime::clock().advance(n * FRAME_MS + 0.01); }
-    void seconds(double s) { runtime::clock().advance(s * 1000); }
-    std::vector<std::string> takeRequests() { return std::exchange(requests, {}); }
-
-    std::unique_ptr<testing::LogCapture> log;
-    std::filesystem::path dataDir;
-    std::shared_ptr<testing::ScriptedAnalytics> analytics;
-    std::shared_ptr<runtime::Stage> stage;
-    std::vector<std::string> requests;
-    FakeHost host;
-    runtime::ScopeId scope = 0;
-    std::unique_ptr<runtime::Library> library;
-    std::shared_ptr<runtime::DisplayObject> document;
-    std::shared_ptr<common::FlowMain> main;
-
-  private:
-    std::filesystem::path _previousDataDir;
-    std::unique_ptr<runtime::ScopeGuard> _inModule;
 };
 
 }  // namespace fendraktest

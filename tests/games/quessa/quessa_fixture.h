@@ -1,145 +1,35 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "games/common/flow_main.h"
-#include "games/module/game_module.h"
+#include "games/common/level_timeline.h"
 #include "games/quessa/game_screen.h"
-#include "games/quessa/quessa_module.h"
 #include "hub/language_file.h"
 #include "kit/utils/sound_manager.h"
 #include "placeholder_library.h"
-#include "platform/data_dir.h"
 #include "platform/local_store.h"
-#include "platform/services.h"
-#include "platform/store_space.h"
-#include "runtime/anim/tween.h"
-#include "runtime/core/clock.h"
-#include "runtime/core/scope.h"
-#include "runtime/display/stage.h"
-#include "runtime/library/library.h"
-#include "runtime/text/text_field.h"
-#include "testing/log_capture.h"
-#include "testing/scripted_analytics.h"
+#include "tests/games/common/flow_module_test.h"
 
 namespace quessatest {
 
-// The hub's side of the contract: the English hints and level texts, and the keys handed on.
-class FakeHost : public games::PackageHost {
-  public:
-    std::vector<std::string> hints;
-    platform::XmlElement texts;
-    std::vector<std::string> achievements;
+using flow_test::readSourceFile;
 
-    std::vector<std::string> getHints() override { return hints; }
-    platform::XmlElement getLevelText() override { return texts; }
-    void unlockAchievement(std::string_view key) override { achievements.emplace_back(key); }
-};
-
-inline std::string readSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(RUMBLETON_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The module as the hub runs it: its own scope bound to its store folder, a sound manager playing from the
-// placeholder library, analytics through the app's services, on a started stage at 24 frames a second.
-class QuessaTest : public ::testing::Test {
+// The module as the hub runs it, through the module kit.
+class QuessaTest : public flow_test::FlowModuleTest<> {
   protected:
-    static constexpr double FRAME_MS = 1000.0 / 24;
+    QuessaTest() : FlowModuleTest("Quessa") {}
 
-    void SetUp() override {
-        runtime::clock().reset();
-        runtime::Tween::clearAll();
-        log = std::make_unique<testing::LogCapture>();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quessa-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
-        _previousDataDir = platform::dataDir();
-        platform::setDataDir(dataDir);
-        analytics = std::make_shared<testing::ScriptedAnalytics>();
-        platform::Services services;
-        services.analytics = analytics;
-        platform::setAppServices(services);
-        stage = std::make_shared<runtime::Stage>();
-        stage->setFrameRate(24);
-        using namespace games::requests;
-        for (const char* type :
-             {SHOWBANNER, SHOWMINIBANNER, HIDEBANNER, HIDEMINIBANNER, CHECKINTERSTITIAL, SHOWMOREGAMES,
-              RATEUS, HIDEYOYO, SHOWYOYO, ACHIEVEMENTS, HOME, LEVELCOMPLETED})
-            stage->addEventListener(type, runtime::Listener([this](runtime::Event& e) {
-                                        if (e.target() == stage.get()) requests.push_back(e.type());
-                                    }));
-        stage->start();
-        auto language =
-            hub::LanguageFile::fromBytes(readSourceFile("localization/lang_en.xml"), "lang_en.xml");
-        host.hints = language.hints("QSA");
-        host.texts = language.levelText();
-    }
-
-    void TearDown() override {
-        unload();
-        stage->stop();
-        stage.reset();
-        kit::SoundManager_Main::start(nullptr);
-        platform::setAppServices({});
-        runtime::Tween::clearAll();
-        runtime::clock().reset();
-        platform::setDataDir(_previousDataDir);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-        EXPECT_TRUE(log->unexpectedErrors().empty()) << log->unexpectedErrors().front();
-        log.reset();
-    }
-
-    // Loads the module afresh (a new scope, library and document) and puts it on the stage; on the
-    // placeholder library unless shippedArt.
     void load(bool withHost = true, bool shippedArt = false) {
-        unload();
-        scope = runtime::newScope();
-        platform::StoreSpace::bind(scope, "Quessa");
-        _inModule = std::make_unique<runtime::ScopeGuard>(scope);
-        auto lib = runtime::Library::fromBytes(
-            shippedArt ? readSourceFile("assets/Quessa.rlib") : placeholder::libraryText(), "Quessa.rlib");
-        ASSERT_TRUE(lib.has_value());
-        library = std::make_unique<runtime::Library>(*lib);
-        document = quessa::createModule(*library);
-        main = std::dynamic_pointer_cast<common::FlowMain>(document);
-        ASSERT_TRUE(main);
-        if (withHost) main->setPackageClass(&host);
-        stage->addChild(document);
+        loadWith(shippedArt ? std::string() : placeholder::libraryText(), withHost);
     }
 
-    void unload() {
-        if (!scope) return;
-        if (document) stage->removeChild(document.get());
-        main.reset();
-        document.reset();
-        _inModule.reset();
-        runtime::endScope(scope);
-        platform::StoreSpace::unbind(scope);
-        library.reset();
-        scope = 0;
-    }
-
-    template <class T>
-    T* screenIs() const {
-        return main ? dynamic_cast<T*>(main->currentScreen().get()) : nullptr;
-    }
     quessa::GameScreen* game() const { return screenIs<quessa::GameScreen>(); }
     common::LevelTimeline* levelUI() const { return game() ? game()->levelUI() : nullptr; }
     // The art of a menu screen; on the play screen, the level clip, then the head-up display.
-    runtime::DisplayObject* part(std::string_view path) const {
+    runtime::DisplayObject* part(std::string_view path) const override {
         auto screen = main ? main->currentScreen() : nullptr;
         if (!screen) return nullptr;
         if (auto* g = game()) {
@@ -152,31 +42,11 @@ class QuessaTest : public ::testing::Test {
             dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
         return art ? art->findByPath(path) : nullptr;
     }
-    runtime::MovieClip* screenArt() const {
+    runtime::MovieClip* screenArt() const override {
         auto screen = main ? main->currentScreen() : nullptr;
         if (!screen || screen->numChildren() == 0) return nullptr;
         return dynamic_cast<runtime::MovieClip*>(screen->getChildAt(screen->numChildren() - 1));
     }
-    std::string text(std::string_view path) const {
-        auto* field = dynamic_cast<runtime::TextField*>(part(path));
-        return field ? field->text() : "<no field " + std::string(path) + ">";
-    }
-    runtime::MovieClip* clip(std::string_view path) const {
-        return dynamic_cast<runtime::MovieClip*>(part(path));
-    }
-
-    // Press and release at the middle of the part, through the stage's hit testing.
-    void tap(std::string_view path) {
-        auto* o = part(path);
-        ASSERT_NE(o, nullptr) << "no " << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        stage->press(x, y);
-        stage->release(x, y);
-    }
-    void frames(int n) { runtime::clock().advance(n * FRAME_MS + 0.01); }
-    void seconds(double s) { runtime::clock().advance(s * 1000); }
-    std::vector<std::string> takeRequests() { return std::exchange(requests, {}); }
 
     // Waits until the level stands at a stop (or has left the play screen), at most maxFrames.
     bool untilStopped(int maxFrames = 400) {
@@ -203,21 +73,6 @@ class QuessaTest : public ::testing::Test {
         untilStopped();
         frames(1);
     }
-
-    std::unique_ptr<testing::LogCapture> log;
-    std::filesystem::path dataDir;
-    std::shared_ptr<testing::ScriptedAnalytics> analytics;
-    std::shared_ptr<runtime::Stage> stage;
-    std::vector<std::string> requests;
-    FakeHost host;
-    runtime::ScopeId scope = 0;
-    std::unique_ptr<runtime::Library> library;
-    std::shared_ptr<runtime::DisplayObject> document;
-    std::shared_ptr<common::FlowMain> main;
-
-  private:
-    std::filesystem::path _previousDataDir;
-    std::unique_ptr<runtime::ScopeGuard> _inModule;
 };
 
 }  // namespace quessatest
