@@ -40,6 +40,21 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
+// Analytics that also write their plain events into the kit's trace.
+class TracingAnalytics : public ScriptedAnalytics {
+  public:
+    explicit TracingAnalytics(std::vector<std::string>& trace) : _trace(&trace) {}
+    void logEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        std::string line = "event " + std::string(name);
+        for (auto& [key, value] : params) line += " " + key + "=" + value;
+        _trace->push_back(line);
+        ScriptedAnalytics::logEvent(name, params);
+    }
+
+  private:
+    std::vector<std::string>* _trace;
+};
+
 }  // namespace
 
 void resetProcessState() {
@@ -57,19 +72,26 @@ std::vector<std::string> ModuleHost::getHints() {
     return hints;
 }
 
+void ModuleHost::unlockAchievement(std::string_view key) {
+    achievements.emplace_back(key);
+    if (trace) trace->push_back("achievement " + std::string(key));
+}
+
 platform::XmlElement ModuleHost::getLevelText() {
     calls.push_back("getLevelText");
     return texts;
 }
 
 ModuleKit::ModuleKit(std::string_view title)
-    : _title(title),
+    : analytics(std::make_shared<TracingAnalytics>(trace)),
+      _title(title),
       _registry(games::productModules()),
       _dataDir(makeTemporaryFolder("data")),
       _appDir(makeTemporaryFolder("app")),
       _previousDataDir(platform::dataDir()),
       _previousRoot(platform::Files::root()) {
     resetProcessState();
+    host.trace = &trace;
     platform::setDataDir(_dataDir);
     platform::Files::setRoot(_appDir);
     platform::Services services;
@@ -83,7 +105,9 @@ ModuleKit::ModuleKit(std::string_view title)
          {SHOWBANNER, SHOWMINIBANNER, HIDEBANNER, HIDEMINIBANNER, CHECKINTERSTITIAL, SHOWMOREGAMES, RATEUS,
           HIDEYOYO, SHOWYOYO, ACHIEVEMENTS, HOME, LEVELCOMPLETED, "SHOWTOPBANNER", "RATEAPP"})
         _stage->addEventListener(type, runtime::Listener([this](runtime::Event& e) {
-                                     if (e.target() == _stage.get()) _requests.push_back(e.type());
+                                     if (e.target() != _stage.get()) return;
+                                     _requests.push_back(e.type());
+                                     trace.push_back("request " + e.type());
                                  }));
     _stage->start();
     auto language =

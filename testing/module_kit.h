@@ -40,7 +40,10 @@ class ModuleHost : public games::PackageHost {
 
     std::vector<std::string> getHints() override;
     platform::XmlElement getLevelText() override;
-    void unlockAchievement(std::string_view key) override { achievements.emplace_back(key); }
+    void unlockAchievement(std::string_view key) override;
+
+    // Where "achievement KEY" lines go as well; none when null.
+    std::vector<std::string>* trace = nullptr;
 };
 
 // One game module under test, loaded as the hub loads it: through the hub's module loader, from a
@@ -101,8 +104,11 @@ class ModuleKit {
     // The module's library as loaded; null unless loaded.
     runtime::Library* library() const;
 
+    // Stage requests, achievements handed to the host and analytics events in the order they happened:
+    // "request SHOWBANNER", "achievement ACH_4", "event Name key=value".
+    std::vector<std::string> trace;
     ModuleHost host;
-    std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
+    std::shared_ptr<ScriptedAnalytics> analytics;
     LogCapture log;
     const std::filesystem::path& dataDir() const { return _dataDir; }
     const std::filesystem::path& appDir() const { return _appDir; }

@@ -106,7 +106,7 @@ TEST_F(McGame1Test, TheObjectsReactToThePressAloneAndOnlyWhenArmed) {
     EXPECT_EQ(prankClip()->currentFrame(), 1);
     EXPECT_EQ(clip("characters.fuelCan_mc")->currentFrame(), 1);
 
-    auto p = aim(game()->findByPath("characters.prankster_mc"));
+    auto p = *aim(game()->findByPath("characters.prankster_mc"));
     stage->press(p.x, p.y);  // no release on it
     EXPECT_TRUE(prankClip()->isPlaying());
     EXPECT_TRUE(isListed("tap_snd"));
