@@ -15,25 +15,15 @@
 #include "platform/files.h"
 #include "runtime/core/clock.h"
 #include "testing/harness.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/flow_chapter_test.h"
 
 namespace {
 
-class DovrinEndToEndTest : public e2e::HubTest {
+class DovrinEndToEndTest : public e2e::FlowChapterTest {
   protected:
     dovrin::Main* module() const {
         auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
         return loader ? dynamic_cast<dovrin::Main*>(loader->content()) : nullptr;
-    }
-    runtime::DisplayObjectContainer* screenArt() const {
-        auto* m = module();
-        auto screen = m ? m->currentScreen() : nullptr;
-        if (!screen || screen->numChildren() == 0) return nullptr;
-        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
-    }
-    template <class T>
-    bool showing() const {
-        return module() && dynamic_cast<T*>(module()->currentScreen().get());
     }
 
     // A finger on the middle of the part of the shown screen; fails when something else is there.
@@ -103,20 +93,6 @@ class DovrinEndToEndTest : public e2e::HubTest {
             ASSERT_TRUE(until([&] { return l->prank() == k + 1; }));
         }
         ASSERT_TRUE(until([&] { return showing<dovrin::GameWinScreen>(); }));
-    }
-
-    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
-        auto* home = h->find("btnHome");
-        auto* art = screenArt();
-        ASSERT_TRUE(home && home->visible() && art);
-        auto hb = home->getBounds(nullptr);
-        for (auto path : paths) {
-            auto* o = art->findByPath(path);
-            ASSERT_NE(o, nullptr) << path;
-            auto b = o->getBounds(nullptr);
-            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
-            EXPECT_FALSE(overlaps) << path << " lies under the home button";
-        }
     }
 };
 

@@ -14,16 +14,12 @@
 #include "platform/files.h"
 #include "runtime/core/clock.h"
 #include "testing/harness.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/flow_chapter_test.h"
 
 namespace {
 
-class HobnixEndToEndTest : public e2e::HubTest {
+class HobnixEndToEndTest : public e2e::FlowChapterTest {
   protected:
-    common::FlowMain* module() const {
-        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
-        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
-    }
     template <class T>
     T* showing() const {
         return module() ? dynamic_cast<T*>(module()->currentScreen().get()) : nullptr;

@@ -15,101 +15,14 @@
 #include "runtime/core/clock.h"
 #include "runtime/text/text_field.h"
 #include "testing/harness.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/flow_chapter_test.h"
 
 namespace {
 
-class SnorvelEndToEndTest : public e2e::HubTest {
+class SnorvelEndToEndTest : public e2e::FlowChapterTest {
   protected:
-    common::FlowMain* module() const {
-        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
-        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
-    }
-    runtime::DisplayObjectContainer* screenArt() const {
-        auto* m = module();
-        auto screen = m ? m->currentScreen() : nullptr;
-        if (!screen || screen->numChildren() == 0) return nullptr;
-        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
-    }
-    template <class T>
-    bool showing() const {
-        return module() && dynamic_cast<T*>(module()->currentScreen().get());
-    }
-    common::PrankLevel* level() const { return dynamic_cast<common::PrankLevel*>(screenArt()); }
-
-    // A finger on the middle of the part of the shown screen; fails when something else is there.
-    void tapPart(std::string_view path) {
-        auto* art = screenArt();
-        ASSERT_NE(art, nullptr);
-        auto* o = art->findByPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        auto* hit = h->stage().hitTarget(x, y);
-        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
-            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
-        h->press(x, y);
-        h->release(x, y);
-        h->advance(600);  // a person's pace
-    }
-
-    // The five pranks in hint order, at a person's pace: a first object that waits for its clip is tapped
-    // once it has come; a prank without a second object is played by its first tap. With lastTapAt, the
-    // tap that plays the fifth prank waits until the clock shows that.
     void playLevel(int index, std::string_view lastTapAt = {}) {
-        for (int k = 1; k <= 5; ++k) {
-            SCOPED_TRACE("prank " + std::to_string(k));
-            auto* l = level();
-            ASSERT_NE(l, nullptr);
-            ASSERT_EQ(l->eventID, k);
-            const auto& row = snorvel::pranksOf(index)[k - 1];
-            h->advance(1000);
-            for (int i = 0; i < 10 * 24 && l->step() == common::PrankLevel::Step::Waiting; ++i)
-                h->advance(1000.0 / 24);
-            ASSERT_EQ(l->step(), common::PrankLevel::Step::Armed);
-            bool single = row.secondTap.empty();
-            auto waitForClock = [&] {
-                while (clock() != lastTapAt && showing<common::GameScreen>()) h->advance(1000.0 / 24);
-                ASSERT_TRUE(showing<common::GameScreen>()) << "the clock ran out first";
-            };
-            if (k == 5 && single && !lastTapAt.empty()) {
-                ASSERT_NO_FATAL_FAILURE(waitForClock());
-            }
-            tapPart(row.firstTap);
-            if (!single) {
-                ASSERT_EQ(l->step(), common::PrankLevel::Step::Primed);
-                if (k == 5 && !lastTapAt.empty()) {
-                    ASSERT_NO_FATAL_FAILURE(waitForClock());
-                }
-                tapPart(row.secondTap);
-            }
-            ASSERT_EQ(l->step(), common::PrankLevel::Step::Playing);
-            for (int i = 0; i < 20 * 24 && level() == l && l->eventID == k; ++i) h->advance(1000.0 / 24);
-            ASSERT_TRUE(level() != l || l->eventID == k + 1) << "the animation never reached its end";
-        }
-    }
-
-    std::string clock() const {
-        auto* field =
-            level() ? dynamic_cast<runtime::TextField*>(level()->findByPath("a_mc.timer_txt")) : nullptr;
-        return field ? field->text() : "";
-    }
-
-    // The hub's home button stands over every screen of every game in the top left corner: nothing the
-    // player reads or taps may lie under it.
-    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
-        auto* home = h->find("btnHome");
-        auto* art = screenArt();
-        ASSERT_TRUE(home && home->visible() && art);
-        auto hb = home->getBounds(nullptr);
-        for (auto path : paths) {
-            auto* o = art->findByPath(path);
-            ASSERT_NE(o, nullptr) << path;
-            auto b = o->getBounds(nullptr);
-            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
-            EXPECT_FALSE(overlaps) << path << " lies under the home button";
-        }
+        ASSERT_NO_FATAL_FAILURE(playPrankLevel(snorvel::pranksOf(index), lastTapAt));
     }
 
     // From the intro page to the carousel; tile 5 stays locked until the player rates the app.

@@ -15,89 +15,14 @@
 #include "runtime/core/clock.h"
 #include "runtime/text/text_field.h"
 #include "testing/harness.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/flow_chapter_test.h"
 
 namespace {
 
-class TrobbleEndToEndTest : public e2e::HubTest {
+class TrobbleEndToEndTest : public e2e::FlowChapterTest {
   protected:
-    common::FlowMain* module() const {
-        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
-        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
-    }
-    runtime::DisplayObjectContainer* screenArt() const {
-        auto* m = module();
-        auto screen = m ? m->currentScreen() : nullptr;
-        if (!screen || screen->numChildren() == 0) return nullptr;
-        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
-    }
-    template <class T>
-    bool showing() const {
-        return module() && dynamic_cast<T*>(module()->currentScreen().get());
-    }
-    common::PrankLevel* level() const { return dynamic_cast<common::PrankLevel*>(screenArt()); }
-
-    // A finger on the middle of the part of the shown screen; fails when something else is there.
-    void tapPart(std::string_view path) {
-        auto* art = screenArt();
-        ASSERT_NE(art, nullptr);
-        auto* o = art->findByPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        auto* hit = h->stage().hitTarget(x, y);
-        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
-            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
-        h->press(x, y);
-        h->release(x, y);
-        h->advance(600);  // a person's pace
-    }
-
-    // The five pranks in hint order: each second tap after the first one's step, each next prank after
-    // the previous animation's end. With lastSecondTapAt, the fifth second tap waits until the clock
-    // shows that.
-    void playLevel(int index, std::string_view lastSecondTapAt = {}) {
-        for (int k = 1; k <= 5; ++k) {
-            SCOPED_TRACE("prank " + std::to_string(k));
-            auto* l = level();
-            ASSERT_NE(l, nullptr);
-            ASSERT_EQ(l->eventID, k);
-            const auto& row = trobble::pranksOf(index)[k - 1];
-            h->advance(1000);
-            tapPart(row.firstTap);
-            ASSERT_EQ(l->step(), common::PrankLevel::Step::Primed);
-            if (k == 5 && !lastSecondTapAt.empty()) {
-                while (clock() != lastSecondTapAt && showing<common::GameScreen>()) h->advance(1000.0 / 24);
-                ASSERT_TRUE(showing<common::GameScreen>()) << "the clock ran out first";
-            }
-            tapPart(row.secondTap);
-            ASSERT_EQ(l->step(), common::PrankLevel::Step::Playing);
-            for (int i = 0; i < 20 * 24 && level() == l && l->eventID == k; ++i) h->advance(1000.0 / 24);
-            ASSERT_TRUE(level() != l || l->eventID == k + 1) << "the animation never reached its end";
-        }
-    }
-
-    std::string clock() const {
-        auto* field =
-            level() ? dynamic_cast<runtime::TextField*>(level()->findByPath("a_mc.timer_txt")) : nullptr;
-        return field ? field->text() : "";
-    }
-
-    // The hub's home button stands over every screen of every game in the top left corner: nothing the
-    // player reads or taps may lie under it.
-    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
-        auto* home = h->find("btnHome");
-        auto* art = screenArt();
-        ASSERT_TRUE(home && home->visible() && art);
-        auto hb = home->getBounds(nullptr);
-        for (auto path : paths) {
-            auto* o = art->findByPath(path);
-            ASSERT_NE(o, nullptr) << path;
-            auto b = o->getBounds(nullptr);
-            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
-            EXPECT_FALSE(overlaps) << path << " lies under the home button";
-        }
+    void playLevel(int index, std::string_view lastTapAt = {}) {
+        ASSERT_NO_FATAL_FAILURE(playPrankLevel(trobble::pranksOf(index), lastTapAt));
     }
 
     // Tile 7 from the intro page, up to the title of the chapter.

@@ -16,28 +16,14 @@
 #include "runtime/core/clock.h"
 #include "runtime/text/text_field.h"
 #include "testing/harness.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/flow_chapter_test.h"
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 24;
 
-class WuzzelEndToEndTest : public e2e::HubTest {
+class WuzzelEndToEndTest : public e2e::FlowChapterTest {
   protected:
-    common::FlowMain* module() const {
-        auto* loader = hubDoc() ? hubDoc()->moduleLoader() : nullptr;
-        return loader ? dynamic_cast<common::FlowMain*>(loader->content()) : nullptr;
-    }
-    runtime::DisplayObjectContainer* screenArt() const {
-        auto* m = module();
-        auto screen = m ? m->currentScreen() : nullptr;
-        if (!screen || screen->numChildren() == 0) return nullptr;
-        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
-    }
-    template <class T>
-    bool showing() const {
-        return module() && dynamic_cast<T*>(module()->currentScreen().get());
-    }
     wuzzel::Level1* level1() const { return dynamic_cast<wuzzel::Level1*>(screenArt()); }
     wuzzel::Level2* level2() const { return dynamic_cast<wuzzel::Level2*>(screenArt()); }
 
@@ -86,21 +72,6 @@ class WuzzelEndToEndTest : public e2e::HubTest {
         auto* art = screenArt();
         auto* field = art ? dynamic_cast<runtime::TextField*>(art->findByPath("timer_txt")) : nullptr;
         return field ? field->text() : "";
-    }
-
-    // Nothing the player reads or taps may lie under the hub's home button.
-    void expectClearOfHomeButton(std::initializer_list<std::string_view> paths) {
-        auto* home = h->find("btnHome");
-        auto* art = screenArt();
-        ASSERT_TRUE(home && home->visible() && art);
-        auto hb = home->getBounds(nullptr);
-        for (auto path : paths) {
-            auto* o = art->findByPath(path);
-            ASSERT_NE(o, nullptr) << path;
-            auto b = o->getBounds(nullptr);
-            bool overlaps = b.x < hb.right() && hb.x < b.right() && b.y < hb.bottom() && hb.y < b.bottom();
-            EXPECT_FALSE(overlaps) << path << " lies under the home button";
-        }
     }
 
     // The classroom's four pranks in hint order.
