@@ -1,139 +1,142 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
-#include "games/kelbrin/anim_clip.h"
-#include "games/kelbrin/mc_game_1.h"
+#include "games/common/script_clip.h"
 
 namespace kelbrin::anim {
 
-using G = mc_game_1;
+using namespace common::scripts;
+
+// The animations' frame scripts. A name in call() is a row of the game timeline's callbacks (rows.h).
 
 // ---- level 1
 
-inline constexpr AnimScript MOVE_TO_DRESSING_TABLE[] = {
-    {10, [](AnimClip& c) { c.stop(), c.call(&G::clickTheEyeLiner); }},
+inline constexpr common::ClipScript MOVE_TO_DRESSING_TABLE[] = {
+    stopAt(10),
+    call(10, "clickTheEyeLiner"),
 };
-inline constexpr AnimScript PICK_EYE_LINER[] = {
-    {11, [](AnimClip& c) { c.hide("eye_liner"); }},
-    {190, [](AnimClip& c) { c.stop(), c.call(&G::girl2WakeUp); }},
+inline constexpr common::ClipScript PICK_EYE_LINER[] = {
+    hide(11, "eye_liner"),
+    stopAt(190),
+    call(190, "girl2WakeUp"),
 };
-inline constexpr AnimScript WAKES_UP[] = {
-    {101, [](AnimClip& c) { c.send("girl_2", "walk"); }},
+inline constexpr common::ClipScript WAKES_UP[] = {
+    toState(101, "girl_2", "walk"),
 };
-inline constexpr AnimScript WALK[] = {
-    {87, [](AnimClip& c) { c.send("girl_1", "laugh1"); }},
-    {124, [](AnimClip& c) { c.stop(), c.call(&G::clickOnDrawer); }},
+inline constexpr common::ClipScript WALK[] = {
+    toState(87, "girl_1", "laugh1"),
+    stopAt(124),
+    call(124, "clickOnDrawer"),
 };
-inline constexpr AnimScript MOVE_TO_SKATEBOARD[] = {
-    {17,
-     [](AnimClip& c) {
-         c.stop();
-         if (auto* g = c.game())
-             if (auto* board = g->part("skating")) board->play();
-     }},
+inline constexpr common::ClipScript MOVE_TO_SKATEBOARD[] = {
+    stopAt(17),
+    call(17, "skateboardRolls"),
 };
-inline constexpr AnimScript SKATEBOARD[] = {
-    {1, [](AnimClip& c) { c.stop(); }},
-    {2, [](AnimClip& c) { c.stop(); }},
-    {8, [](AnimClip& c) { c.send("girl_2", "fall"), c.send("girl_1", "laugh1"); }},
-    {42, [](AnimClip& c) { c.stop(); }},
+inline constexpr common::ClipScript SKATEBOARD[] = {
+    stopAt(1), stopAt(2), toState(8, "girl_2", "fall"), toState(8, "girl_1", "laugh1"), stopAt(42),
 };
-inline constexpr AnimScript FALL[] = {
-    {20,
-     [](AnimClip& c) {
-         c.stop();
-         if (auto* girl = c.owner()) girl->nextFrame();
-     }},
+inline constexpr common::ClipScript FALL[] = {
+    stopAt(20),
+    call(20, "girl2FallsOn"),
 };
-inline constexpr AnimScript FALL_END[] = {
-    {100, [](AnimClip& c) { c.stop(), c.call(&G::level1Completed); }},
+inline constexpr common::ClipScript FALL_END[] = {
+    stopAt(100),
+    call(100, "level1Completed"),
 };
 
 // ---- level 2
 
-inline constexpr AnimScript PICK_MOUSE_TRAP[] = {
-    {31, [](AnimClip& c) { c.hide("mousetrap"); }},
-    {55, [](AnimClip& c) { c.stop(), c.call(&G::clickStairCase); }},
+inline constexpr common::ClipScript PICK_MOUSE_TRAP[] = {
+    hide(31, "mousetrap"),
+    stopAt(55),
+    call(55, "clickStairCase"),
 };
-inline constexpr AnimScript KEEP_MOUSE_TRAP[] = {
-    {45, [](AnimClip& c) { c.stop(), c.call(&G::enterGirl2); }},
+inline constexpr common::ClipScript KEEP_MOUSE_TRAP[] = {
+    stopAt(45),
+    call(45, "enterGirl2"),
 };
-inline constexpr AnimScript ON_THE_STAIRS[] = {
-    {32, [](AnimClip& c) { c.send("girl_2", "move_down"); }},
+inline constexpr common::ClipScript ON_THE_STAIRS[] = {
+    toState(32, "girl_2", "move_down"),
 };
-inline constexpr AnimScript FALLING[] = {
-    {70, [](AnimClip& c) { c.send("girl_1", "laugh1"), c.send("mc_dog", 2); }},
+inline constexpr common::ClipScript FALLING[] = {
+    toState(70, "girl_1", "laugh1"),
+    toFrame(70, "mc_dog", 2),
     // No stop: the roommate's own move to "idle2" ends this animation.
-    {115,
-     [](AnimClip& c) {
-         c.call(&G::pickUpCockRoach);
-         c.send("girl_1", "idle1"), c.send("mc_dog", 1), c.send("girl_2", "idle2");
-     }},
+    call(115, "pickUpCockRoach"),
+    toState(115, "girl_1", "idle1"),
+    toFrame(115, "mc_dog", 1),
+    toState(115, "girl_2", "idle2"),
 };
-inline constexpr AnimScript COCKROACH_IDLE[] = {
-    {120,
-     [](AnimClip& c) {
-         if (auto* g = c.game(); g && g->cockroachClicked) g->sendTo("cockroach", 2);
-     }},
+inline constexpr common::ClipScript COCKROACH_IDLE[] = {
+    call(120, "cockroachLooped"),
 };
-inline constexpr AnimScript COCKROACH_RUN[] = {
-    {20, [](AnimClip& c) { c.stop(), c.send("girl_1", "pick_cockroach"); }},
+inline constexpr common::ClipScript COCKROACH_RUN[] = {
+    stopAt(20),
+    toState(20, "girl_1", "pick_cockroach"),
 };
-inline constexpr AnimScript PICK_COCKROACH[] = {
-    {31, [](AnimClip& c) { c.hide("cockroach"); }},
-    {55, [](AnimClip& c) { c.stop(), c.call(&G::clickTheSoupBowl); }},
+inline constexpr common::ClipScript PICK_COCKROACH[] = {
+    hide(31, "cockroach"),
+    stopAt(55),
+    call(55, "clickTheSoupBowl"),
 };
-inline constexpr AnimScript SOUP_WALK[] = {
-    {50, [](AnimClip& c) { c.stop(), c.call(&G::goAndDrinkSoup); }},
+inline constexpr common::ClipScript SOUP_WALK[] = {
+    stopAt(50),
+    call(50, "goAndDrinkSoup"),
 };
-inline constexpr AnimScript DRINK_SOUP[] = {
-    {38, [](AnimClip& c) { c.hide("bowl"); }},
-    {168, [](AnimClip& c) { c.send("girl_1", "laugh2"), c.send("mc_dog", 2); }},
-    {208, [](AnimClip& c) { c.stop(), c.call(&G::clickScating); }},
+inline constexpr common::ClipScript DRINK_SOUP[] = {
+    hide(38, "bowl"), toState(168, "girl_1", "laugh2"), toFrame(168, "mc_dog", 2),
+    stopAt(208),      call(208, "clickScating"),
 };
-inline constexpr AnimScript PICK_SKATEBOARD[] = {
-    {6, [](AnimClip& c) { c.hide("skating"); }},
-    {17, [](AnimClip& c) { c.stop(), c.call(&G::clickOnFloor); }},
+inline constexpr common::ClipScript PICK_SKATEBOARD[] = {
+    hide(6, "skating"),
+    stopAt(17),
+    call(17, "clickOnFloor"),
 };
-inline constexpr AnimScript PLACE_SKATEBOARD[] = {
-    {30, [](AnimClip& c) { c.stop(), c.call(&G::moveGirl2ToScate); }},
+inline constexpr common::ClipScript PLACE_SKATEBOARD[] = {
+    stopAt(30),
+    call(30, "moveGirl2ToScate"),
 };
-inline constexpr AnimScript TO_THE_SKATEBOARD[] = {
-    {60, [](AnimClip& c) { c.send("girl_1", "laugh3"), c.send("mc_dog", 2); }},
-    {121, [](AnimClip& c) { c.send("girl_1", "laugh4"); }},
-    {260, [](AnimClip& c) { c.stop(), c.call(&G::level2Completed); }},
+inline constexpr common::ClipScript TO_THE_SKATEBOARD[] = {
+    toState(60, "girl_1", "laugh3"), toFrame(60, "mc_dog", 2), toState(121, "girl_1", "laugh4"), stopAt(260),
+    call(260, "level2Completed"),
 };
 
 // ---- level 3
 
-inline constexpr AnimScript LIZARD[] = {
-    {1, [](AnimClip& c) { c.stop(); }},
-    {16, [](AnimClip& c) { c.stop(), c.call(&G::removeGirlsTop); }},
+inline constexpr common::ClipScript LIZARD[] = {
+    stopAt(1),
+    stopAt(16),
+    call(16, "removeGirlsTop"),
 };
-inline constexpr AnimScript LIZARD_FALLS_ON[] = {
-    {77, [](AnimClip& c) { c.stop(), c.call(&G::clickOnWaterJug); }},
+inline constexpr common::ClipScript LIZARD_FALLS_ON[] = {
+    stopAt(77),
+    call(77, "clickOnWaterJug"),
 };
-inline constexpr AnimScript PICK_JUG[] = {
-    {12, [](AnimClip& c) { c.hide("jug"); }},
-    {31, [](AnimClip& c) { c.stop(), c.call(&G::clickOnMicroPhone); }},
+inline constexpr common::ClipScript PICK_JUG[] = {
+    hide(12, "jug"),
+    stopAt(31),
+    call(31, "clickOnMicroPhone"),
 };
-inline constexpr AnimScript POUR_WATER[] = {
-    {65, [](AnimClip& c) { c.stop(), c.call(&G::moveToMicroPhone); }},
+inline constexpr common::ClipScript POUR_WATER[] = {
+    stopAt(65),
+    call(65, "moveToMicroPhone"),
 };
-inline constexpr AnimScript SING[] = {
-    {16, [](AnimClip& c) { c.hide("phone"); }},
-    {52, [](AnimClip& c) { c.send("girl_1", "laugh1"), c.call(&G::peopleLaugh), c.send("mc_dog", 2); }},
-    {109, [](AnimClip& c) { c.stop(), c.call(&G::clickOnDog); }},
+inline constexpr common::ClipScript SING[] = {
+    hide(16, "phone"), toState(52, "girl_1", "laugh1"), call(52, "peopleLaugh"), toFrame(52, "mc_dog", 2),
+    stopAt(109),       call(109, "clickOnDog"),
 };
-inline constexpr AnimScript GET_WET[] = {
-    {28, [](AnimClip& c) { c.send("girl_1", "laugh1"), c.call(&G::peopleLaugh); }},
-    {133, [](AnimClip& c) { c.stop(), c.call(&G::level3Completed); }},
+inline constexpr common::ClipScript GET_WET[] = {
+    toState(28, "girl_1", "laugh1"),
+    call(28, "peopleLaugh"),
+    stopAt(133),
+    call(133, "level3Completed"),
 };
 
 // The animations that carry code, with the instance and label they play under (for the art table).
 struct Placed {
-    AnimClipDef def;
+    common::ScriptClipDef def;
     std::string_view owner;  // an instance of the game timeline; the clip itself when label is empty
     std::string_view label;  // the owner's label or frame ("fall+1": the frame after "fall")
     int level;
@@ -170,12 +173,5 @@ inline constexpr std::array<Placed, 26> CLIPS = {{
     {{"girl01_3_176", SING}, "girl_2", "singsong", 3},
     {{"girl01_getwet_180", GET_WET}, "girl_2", "dog", 3},
 }};
-
-// The last frame with a script: the animation must be at least this long.
-constexpr int lastScriptFrame(const AnimClipDef& def) {
-    int last = 0;
-    for (auto& s : def.scripts) last = s.frame > last ? s.frame : last;
-    return last;
-}
 
 }  // namespace kelbrin::anim

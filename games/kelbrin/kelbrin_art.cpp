@@ -4,8 +4,8 @@
 #include <string>
 
 #include "games/kelbrin/anim_tables.h"
+#include "games/kelbrin/kelbrin_settings.h"
 #include "games/timeline_shell/shell_art.h"
-#include "games/timeline_shell/shell_config.h"
 
 namespace kelbrin {
 
@@ -38,7 +38,7 @@ const LevelArt& levelArt(int n) {
 }  // namespace
 
 runtime::ArtTable artTable() {
-    runtime::ArtTable table{"Kelbrin.rlib", timeline_shell::artRequirements(timeline_shell::KELBRIN)};
+    runtime::ArtTable table{"Kelbrin.rlib", timeline_shell::artRequirements(SHELL)};
     auto& r = table.requirements;
     const std::string game = "mc_game_1";
     for (const char* label : {"game", "next", "gameOver", "instruction"}) r.push_back({game, label, ""});
@@ -59,7 +59,8 @@ runtime::ArtTable artTable() {
                 r.push_back({game, level.label, owner});
             else
                 r.push_back({game, level.label, owner + "@" + std::string(clip.label)});
-            r.push_back({std::string(clip.def.name), std::to_string(anim::lastScriptFrame(clip.def)), ""});
+            r.push_back(
+                {std::string(clip.def.name), std::to_string(timeline_shell::lastScriptFrame(clip.def)), ""});
         }
     }
     return table;
@@ -68,7 +69,7 @@ runtime::ArtTable artTable() {
 std::vector<std::string_view> soundNames() {
     std::vector<std::string_view> names = {"WinSound", "GameSound", "Level_1",
                                            "Level_2",  "Level_3",   "tap_snd"};
-    for (auto name : timeline_shell::soundNames(timeline_shell::KELBRIN))
+    for (auto name : timeline_shell::soundNames(SHELL))
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }

@@ -1,67 +1,127 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
 
-#include "games/plimbo/mc_game_1.h"
+#include "games/common/script_clip.h"
+#include "games/timeline_shell/steps.h"
 
 namespace plimbo {
 
-// An object of the scene that a prank waits for.
-struct PrankObject {
-    std::string_view name;
-    bool highlights = false;       // frame 2 while armed, frame 1 once tapped
-    bool hidesWhenTapped = false;  // fully transparent once tapped: its prank clip draws it from then on
-};
+using namespace timeline_shell::steps;
+using namespace common::scripts;
 
-// One two-tap prank: the scene frame it plays on, its two objects and its clip (characters.mc).
-struct PrankRow {
+// The scene: one frame per prank, each with that prank's objects and its clip mc.
+inline constexpr std::string_view SCENE = "characters";
+// Where the second part of a prank clip begins.
+inline constexpr std::string_view NEXT = "NEXT";
+inline constexpr timeline_shell::Step TAP_SOUND = sound("tap_snd");
+
+// One two-tap prank: the scene frame it plays on and what the press on each of its two objects does. The
+// first plays the clip from its resting stop and arms the second; the second plays the clip from NEXT.
+struct Prank {
     std::string_view sceneLabel;  // empty: the scene's first frame
-    PrankObject first;
-    PrankObject second;
-    bool secondTapStopsClock = false;
+    std::array<timeline_shell::StepRow, 2> taps;
 };
 
-inline constexpr std::array<PrankRow, 5> PRANKS = {{
-    {"", {"prankster_mc"}, {"fuelCan_mc", true}},
-    {"EVENT2", {"prankster_mc"}, {"limboStick_mc"}},
-    {"EVENT3", {"surfBoard_mc"}, {"lifeguard_mc"}},
-    {"EVENT4", {"dog_mc", true, true}, {"lifeguard_mc"}},
-    {"EVENT5", {"prankster_mc"}, {"palmTree_mc"}, true},
+inline constexpr std::array<Prank, 5> PRANKS = {{
+    {"",
+     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("fuelCan_mc", 2)}},
+       {"fuelCan_mc", {TAP_SOUND, DISARM, to("fuelCan_mc", 1), TAP_EFFECT, playFrom("mc", NEXT)}}}}},
+    {"EVENT2",
+     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("limboStick_mc")}},
+       {"limboStick_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
+    {"EVENT3",
+     {{{"surfBoard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("lifeguard_mc")}},
+       {"lifeguard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
+    // The dog's picture stays, fully transparent: its prank clip draws it from then on.
+    {"EVENT4",
+     {{{"dog_mc",
+        {TAP_SOUND, DISARM, to("dog_mc", 1), vanish("dog_mc"), TAP_EFFECT, play("mc"), arm("lifeguard_mc")}},
+       {"lifeguard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
+    {"EVENT5",
+     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("palmTree_mc")}},
+       {"palmTree_mc", {TAP_SOUND, DISARM, STOP_CLOCK, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
 }};
 
-struct ClipSound {
-    int frame;
-    std::string_view linkName;
+// The level start arms prank 1's first object.
+inline constexpr timeline_shell::StepRow LEVEL_START{"LEVEL2", {arm("prankster_mc")}};
+
+// What the prank clips call on the game timeline. The end of each prank but the last moves the scene on to
+// the next one (NEXT_PRANK) and arms its first object. A prank clip taken out of the scene ends nothing:
+// the rows it calls act only while the scene holds its clip mc.
+inline constexpr timeline_shell::StepRow CALLBACKS[] = {
+    {"crowdLaugh_Func",
+     {ifPresent("mc"), to("crowd1_mc", "LAUGH"), to("crowd2_mc", "LAUGH"), to("crowd3_mc", "LAUGH"),
+      to("crowd4_mc", "LAUGH"), to("crowd5_mc", "LAUGH")}},
+    {"crowIdle_Func",
+     {to("crowd1_mc", "IDLE"), to("crowd2_mc", "IDLE"), to("crowd3_mc", "IDLE"), to("crowd4_mc", "IDLE"),
+      to("crowd5_mc", "IDLE")}},
+    {"afterEvent1_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("prankster_mc")}},
+    {"afterEvent2_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("surfBoard_mc")}},
+    {"afterEvent3_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("dog_mc", 2)}},
+    {"afterEvent4_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("prankster_mc")}},
+    {"afterEvent5_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), WIN}},
 };
 
-// A prank clip's frame scripts: its two stops (at rest, then the end of the first part), its one-shot
-// sounds, the frame where the crowd laughs and the last frame, which stops it and ends the prank on the
-// game timeline. The second part starts at the label NEXT.
-struct PrankClipDef {
-    std::string_view name;
-    std::array<int, 2> stops;
-    std::span<const ClipSound> sounds;
-    int laughFrame;
-    int lastFrame;
-    void (mc_game_1::*end)();
+// The prank clips (characters.mc): they rest at their first stop, play their first part to the second,
+// sound, make the crowd laugh, and at their last frame end the prank. A clip taken out of the scene ends
+// nothing.
+inline constexpr common::ClipScript EVENT_1[] = {
+    stopAt(1),
+    stopAt(8),
+    sound(231, "prank1"),
+    call(231, "crowdLaugh_Func"),
+    sound(240, "laugh"),
+    stopAt(366),
+    call(366, "afterEvent1_level2_FUNC"),
+};
+inline constexpr common::ClipScript EVENT_2[] = {
+    stopAt(1),
+    stopAt(9),
+    sound(42, "prank2"),
+    sound(63, "laugh"),
+    call(95, "crowdLaugh_Func"),
+    sound(100, "prank2_2"),
+    stopAt(178),
+    call(178, "afterEvent2_level2_FUNC"),
+};
+inline constexpr common::ClipScript EVENT_3[] = {
+    stopAt(1),
+    stopAt(54),
+    sound(124, "prank3"),
+    sound(145, "laugh"),
+    call(156, "crowdLaugh_Func"),
+    stopAt(223),
+    call(223, "afterEvent3_level2_FUNC"),
+};
+inline constexpr common::ClipScript EVENT_4[] = {
+    stopAt(1),
+    stopAt(100),
+    sound(212, "prank4"),
+    sound(242, "laugh"),
+    call(242, "crowdLaugh_Func"),
+    sound(295, "prank4_1"),
+    stopAt(478),
+    call(478, "afterEvent4_level2_FUNC"),
+};
+inline constexpr common::ClipScript EVENT_5[] = {
+    stopAt(1),
+    stopAt(6),
+    sound(9, "prank5"),
+    sound(37, "laugh"),
+    call(37, "crowdLaugh_Func"),
+    sound(48, "prank5_1"),
+    stopAt(66),
+    call(66, "afterEvent5_level2_FUNC"),
 };
 
-inline constexpr std::string_view NEXT = "NEXT";
-
-inline constexpr ClipSound SOUNDS_1[] = {{231, "prank1"}, {240, "laugh"}};
-inline constexpr ClipSound SOUNDS_2[] = {{42, "prank2"}, {63, "laugh"}, {100, "prank2_2"}};
-inline constexpr ClipSound SOUNDS_3[] = {{124, "prank3"}, {145, "laugh"}};
-inline constexpr ClipSound SOUNDS_4[] = {{212, "prank4"}, {242, "laugh"}, {295, "prank4_1"}};
-inline constexpr ClipSound SOUNDS_5[] = {{9, "prank5"}, {37, "laugh"}, {48, "prank5_1"}};
-
-inline constexpr std::array<PrankClipDef, 5> PRANK_CLIPS = {{
-    {"Level02_event1_23", {1, 8}, SOUNDS_1, 231, 366, &mc_game_1::afterEvent1_level2_FUNC},
-    {"level02_event02_51", {1, 9}, SOUNDS_2, 95, 178, &mc_game_1::afterEvent2_level2_FUNC},
-    {"Level02_event03_64", {1, 54}, SOUNDS_3, 156, 223, &mc_game_1::afterEvent3_level2_FUNC},
-    {"level02_event4_75", {1, 100}, SOUNDS_4, 242, 478, &mc_game_1::afterEvent4_level2_FUNC},
-    {"level02_event5_103", {1, 6}, SOUNDS_5, 37, 66, &mc_game_1::afterEvent5_level2_FUNC},
+inline constexpr std::array<common::ScriptClipDef, 5> PRANK_CLIPS = {{
+    {"Level02_event1_23", EVENT_1},
+    {"level02_event02_51", EVENT_2},
+    {"Level02_event03_64", EVENT_3},
+    {"level02_event4_75", EVENT_4},
+    {"level02_event5_103", EVENT_5},
 }};
 
 }  // namespace plimbo

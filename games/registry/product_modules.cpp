@@ -9,15 +9,16 @@
 #include "games/hobnix/hobnix_module.h"
 #include "games/kelbrin/kelbrin_art.h"
 #include "games/kelbrin/kelbrin_module.h"
+#include "games/kelbrin/kelbrin_settings.h"
 #include "games/plimbo/plimbo_art.h"
 #include "games/plimbo/plimbo_module.h"
+#include "games/plimbo/plimbo_settings.h"
 #include "games/quessa/game_constants.h"
 #include "games/quessa/quessa_art.h"
 #include "games/quessa/quessa_module.h"
 #include "games/snorvel/game_constants.h"
 #include "games/snorvel/snorvel_art.h"
 #include "games/snorvel/snorvel_module.h"
-#include "games/timeline_shell/shell_config.h"
 #include "games/tombrel/game_constants.h"
 #include "games/tombrel/tombrel_art.h"
 #include "games/tombrel/tombrel_module.h"
@@ -39,7 +40,7 @@ const ModuleRegistry& productModules() {
               quessa::soundNames());
         r.add("Dovrin", dovrin::GameConstants::GAME_CODE, dovrin::createModule, dovrin::artTable(),
               dovrin::soundNames());
-        r.add("Kelbrin", timeline_shell::KELBRIN.gameCode, kelbrin::createModule, kelbrin::artTable(),
+        r.add("Kelbrin", kelbrin::SHELL.gameCode, kelbrin::createModule, kelbrin::artTable(),
               kelbrin::soundNames());
         r.add("Snorvel", snorvel::GameConstants::GAME_CODE, snorvel::createModule, snorvel::artTable(),
               snorvel::soundNames());
@@ -48,7 +49,7 @@ const ModuleRegistry& productModules() {
               trobble::soundNames());
         r.add("Wuzzel", wuzzel::GameConstants::GAME_CODE, wuzzel::createModule, wuzzel::artTable(),
               wuzzel::soundNames());
-        r.add("Plimbo", timeline_shell::PLIMBO.gameCode, plimbo::createModule, plimbo::artTable(),
+        r.add("Plimbo", plimbo::SHELL.gameCode, plimbo::createModule, plimbo::artTable(),
               plimbo::soundNames());
         r.add("Hobnix", hobnix::GameConstants::GAME_CODE, hobnix::createModule, hobnix::artTable(),
               hobnix::soundNames());

@@ -1,5 +1,6 @@
 #include "games/timeline_shell/shell_art.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/timeline_shell/document_class.h"
@@ -34,6 +35,34 @@ std::vector<runtime::ArtRequirement> artRequirements(const ShellConfig& config) 
 
 std::vector<std::string_view> soundNames(const ShellConfig& config) {
     return {config.overlayMusic};
+}
+
+std::vector<std::string> unansweredCalls(const GameTimelineDef& def,
+                                         std::span<const common::ScriptClipDef> clips,
+                                         std::span<const std::span<const StepRow>> rows) {
+    std::vector<std::string> unanswered;
+    auto check = [&](std::string_view name) {
+        for (auto& row : def.callbacks)
+            if (row.name == name) return;
+        unanswered.emplace_back(name);
+    };
+    for (auto& clip : clips)
+        for (auto& script : clip.scripts)
+            if (script.op == common::ClipScript::Op::Call) check(script.a);
+    auto checkRow = [&](const StepRow& row) {
+        for (auto& step : row.steps)
+            if (step.op == StepOp::Call) check(step.label);
+    };
+    for (auto table : rows)
+        for (auto& row : table) checkRow(row);
+    for (auto& row : def.callbacks) checkRow(row);
+    return unanswered;
+}
+
+int lastScriptFrame(const common::ScriptClipDef& clip) {
+    int last = 0;
+    for (auto& script : clip.scripts) last = std::max(last, script.frame);
+    return last;
 }
 
 }  // namespace timeline_shell

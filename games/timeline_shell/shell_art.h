@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/common/script_clip.h"
+#include "games/timeline_shell/game_timeline.h"
 #include "games/timeline_shell/shell_config.h"
+#include "games/timeline_shell/steps.h"
 #include "runtime/library/art_check.h"
 
 namespace timeline_shell {
@@ -24,5 +29,14 @@ std::vector<runtime::ArtRequirement> artRequirements(const ShellConfig& config);
 
 // The sounds the shell plays: the overlay music.
 std::vector<std::string_view> soundNames(const ShellConfig& config);
+
+// The names that the clips' scripts and the rows call but that are no callback row of def: a call of one
+// of them does nothing at play time, so a misspelt name shows here instead.
+std::vector<std::string> unansweredCalls(const GameTimelineDef& def,
+                                         std::span<const common::ScriptClipDef> clips,
+                                         std::span<const std::span<const StepRow>> rows);
+
+// The last frame with a script: the animation must be at least this long.
+int lastScriptFrame(const common::ScriptClipDef& clip);
 
 }  // namespace timeline_shell

@@ -43,48 +43,4 @@ struct ShellConfig {
     int levelCount() const { return lastLevel - firstLevel + 1; }
 };
 
-// The beach party: one level, numbered 2, no level select; its store is written on the first run only.
-inline const ShellConfig PLIMBO{
-    .gameCode = "PLB",
-    .storeName = "1512",
-    .levelScore = {0, 0},
-    .bestScore = {0, 2200},
-    .levelCompleted = {true, true},
-    .seedsOnFirstFrame = false,
-    .firstLevel = 2,
-    .lastLevel = 2,
-    .instructionLevel = 0,
-    .replayLevel = 2,
-    .hasLevelSelect = false,
-    .unlocksNextLevel = false,
-    .overlayMusic = "IntroSound",
-    .playAgainButton = "btn_playAgain",
-    .achievement = "ACH_2",
-    .achievementBeforeRequests = false,
-    .endScreenFirst = false,
-    .loggedLevel = 1,
-};
-
-// The shared room: three levels behind a level select, level 1 through its instructions.
-inline const ShellConfig KELBRIN{
-    .gameCode = "KLB",
-    .storeName = "1451",
-    .levelScore = {0, 0, 0},
-    .bestScore = {1000, 4920, 4870, 5100, 6510, 6000},
-    .levelCompleted = {true, false, false},
-    .seedsOnFirstFrame = true,
-    .firstLevel = 1,
-    .lastLevel = 3,
-    .instructionLevel = 1,
-    .replayLevel = 0,
-    .hasLevelSelect = true,
-    .unlocksNextLevel = true,
-    .overlayMusic = "WinSound",
-    .playAgainButton = "playagain_btn",
-    .achievement = "ACH_5",
-    .achievementBeforeRequests = true,
-    .endScreenFirst = true,
-    .loggedLevel = 0,
-};
-
 }  // namespace timeline_shell

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "games/kelbrin/anim_tables.h"
+#include "games/kelbrin/kelbrin_settings.h"
 #include "games/registry/product_modules.h"
+#include "games/timeline_shell/shell_art.h"
 #include "runtime/library/library.h"
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<std::string> timingProblems(const runtime::Library& lib) {
         auto timeline = lib.timeline(clip.def.name);
         if (!timeline) continue;  // reported by the checker
         std::string name(clip.def.name);
-        int last = kelbrin::anim::lastScriptFrame(clip.def);
+        int last = timeline_shell::lastScriptFrame(clip.def);
         if (timeline->totalFrames < last)
             problems.push_back(name + ": " + std::to_string(timeline->totalFrames) + " frames, scripts to " +
                                std::to_string(last));
@@ -46,6 +48,16 @@ TEST(KelbrinArtTest, ModuleLibraryMeetsTheTable) {
     ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
     for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
     for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
+}
+
+TEST(KelbrinArtTest, EveryCallOfTheAnimationsAndRowsIsARow) {
+    std::vector<common::ScriptClipDef> clips;
+    for (auto& clip : kelbrin::anim::CLIPS) clips.push_back(clip.def);
+    std::vector<std::span<const timeline_shell::StepRow>> rows(kelbrin::LEVEL_TAPS.begin(),
+                                                               kelbrin::LEVEL_TAPS.end());
+    rows.emplace_back(kelbrin::LEVEL_STARTS);
+    EXPECT_EQ(timeline_shell::unansweredCalls(kelbrin::GAME_TIMELINE, clips, rows),
+              std::vector<std::string>{});
 }
 
 TEST(KelbrinArtTest, TheHubCanLoadTheModule) {

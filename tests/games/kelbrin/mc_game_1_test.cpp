@@ -187,7 +187,7 @@ TEST_F(KelbrinGameTest, TheChairSendsTheCockroachBeforeItsLoopReachesFrame120) {
     ASSERT_NE(idle, nullptr);
     ASSERT_TRUE(framesUntil([&] { return idle->currentFrame() == 2; }));
     tap("bowl");
-    EXPECT_TRUE(game()->cockroachClicked);
+    EXPECT_TRUE(game()->flag("cockroachClicked"));
     tap("chairHit");
     EXPECT_EQ(label("cockroach"), "go");
     ASSERT_TRUE(framesUntil([&] { return label("girl_1") == "pick_cockroach"; }));

@@ -319,13 +319,5 @@ TEST_F(McGame1Test, TheLastPrankClipOutsideTheSceneEndsNoLevel) {
     EXPECT_EQ(overlay<timeline_shell::QLOLevelWin>(), nullptr);
 }
 
-TEST(McGame1FormatTest, MinutesAndTwoDigitSeconds) {
-    const struct {
-        int seconds;
-        const char* shown;
-    } cases[] = {{240, "4:00"}, {239, "3:59"}, {65, "1:05"}, {9, "0:09"}, {0, "0:00"}, {-1, "0:00"}};
-    for (auto& c : cases) EXPECT_EQ(plimbo::mc_game_1::formatTime(c.seconds), c.shown) << c.seconds;
-}
-
 }  // namespace
 }  // namespace plimbo_test

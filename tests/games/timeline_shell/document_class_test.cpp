@@ -5,9 +5,6 @@
 namespace shell_test {
 namespace {
 
-using timeline_shell::KELBRIN;
-using timeline_shell::PLIMBO;
-
 class DocumentClassTest : public ShellFixture {};
 
 TEST_F(DocumentClassTest, TheGameTimelineStartsAfterTheHubsLoadHandlingWithTextsAndHints) {

@@ -5,9 +5,6 @@
 namespace shell_test {
 namespace {
 
-using timeline_shell::KELBRIN;
-using timeline_shell::PLIMBO;
-
 class GameObjTest : public ShellFixture {};
 
 // A store written by an older or broken build, or edited by hand: the level select must neither touch a

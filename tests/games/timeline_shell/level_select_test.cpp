@@ -5,8 +5,6 @@
 namespace shell_test {
 namespace {
 
-using timeline_shell::KELBRIN;
-
 class LevelSelectTest : public ShellFixture {
   protected:
     runtime::MovieClip* button(int n) const {

@@ -6,9 +6,6 @@
 namespace shell_test {
 namespace {
 
-using timeline_shell::KELBRIN;
-using timeline_shell::PLIMBO;
-
 class OverlaysTest : public ShellFixture {};
 
 // The order of what each overlay sends as it opens: the hub shows adverts in that order, and the analytics

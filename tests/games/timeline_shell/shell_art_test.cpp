@@ -5,9 +5,6 @@
 namespace shell_test {
 namespace {
 
-using timeline_shell::KELBRIN;
-using timeline_shell::PLIMBO;
-
 // The shell's art for each module, as the modules copy it into their libraries.
 TEST(ShellArtTest, EachModulesShellArtHoldsWhatTheCodeNeeds) {
     for (const ShellConfig* config : {&PLIMBO, &KELBRIN}) {

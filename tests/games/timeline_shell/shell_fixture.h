@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "games/kelbrin/kelbrin_settings.h"
 #include "games/module/game_module.h"
+#include "games/plimbo/plimbo_settings.h"
 #include "games/timeline_shell/document_class.h"
 #include "games/timeline_shell/game_obj.h"
 #include "games/timeline_shell/game_timeline.h"
@@ -35,6 +37,10 @@
 #include "tests/platform/platform_test_support.h"
 
 namespace shell_test {
+
+// The shell as the two games set it up.
+inline const timeline_shell::ShellConfig& PLIMBO = plimbo::SHELL;
+inline const timeline_shell::ShellConfig& KELBRIN = kelbrin::SHELL;
 
 using timeline_shell::DocumentClass;
 using timeline_shell::GameObj;
@@ -76,7 +82,7 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 inline std::string moduleName(const ShellConfig& config) {
-    return &config == &timeline_shell::PLIMBO ? "Plimbo" : "Kelbrin";
+    return &config == &PLIMBO ? "Plimbo" : "Kelbrin";
 }
 
 // The module's shell art from assets/, with the test game timeline and a game sound beside it.

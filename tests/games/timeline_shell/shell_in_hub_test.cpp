@@ -15,9 +15,9 @@
 namespace {
 
 using shell_test::TestGame;
+using shell_test::KELBRIN;
 using shell_test::Trace;
 using timeline_shell::DocumentClass;
-using timeline_shell::KELBRIN;
 
 // The shell as the hub loads it: chapter 4 from the carousel, with the hub's language file, stage requests,
 // analytics and achievements.

@@ -1,0 +1,305 @@
+#include "games/timeline_shell/game_timeline.h"
+
+#include <algorithm>
+
+#include "games/common/play_hud.h"
+#include "games/timeline_shell/document_class.h"
+#include "kit/utils/sound_manager.h"
+#include "platform/services.h"
+#include "runtime/core/log.h"
+#include "runtime/display/stage.h"
+#include "runtime/text/text_field.h"
+
+namespace timeline_shell {
+
+const GameTimelineDef GameTimeline::PLAIN{};
+
+GameTimeline::GameTimeline(const GameTimelineDef& def) : _def(&def) {}
+
+GameTimeline::~GameTimeline() {
+    if (gameTimer) gameTimer->stop();
+}
+
+// ---- lookups and the outside
+
+runtime::MovieClip* GameTimeline::find(std::string_view path) const {
+    if (_def->scene.empty()) return dynamic_cast<runtime::MovieClip*>(findByPath(path));
+    auto* scene = getChild<runtime::MovieClip>(_def->scene);
+    return scene ? dynamic_cast<runtime::MovieClip*>(scene->findByPath(path)) : nullptr;
+}
+
+runtime::MovieClip* GameTimeline::part(std::string_view path) const {
+    auto* clip = find(path);
+    if (!clip) complain(path, "missing on frame " + std::to_string(currentFrame()) + "; left out");
+    return clip;
+}
+
+DocumentClass* GameTimeline::document() const {
+    return dynamic_cast<DocumentClass*>(parent());
+}
+
+bool GameTimeline::hasTexts() {
+    return static_cast<bool>(DocumentClass::texts);
+}
+
+std::string GameTimeline::text(char letter) {
+    return DocumentClass::levelText(letter);
+}
+
+void GameTimeline::setText(std::string_view path, std::string_view value) {
+    auto* field = dynamic_cast<runtime::TextField*>(findByPath(path));
+    if (!field) return complain(path, "no text field; text not shown");
+    field->setText(value);
+}
+
+void GameTimeline::complain(std::string_view where, std::string_view what) const {
+    runtime::log(std::string(_def->logPrefix) + " " + std::string(where) + ": " + std::string(what));
+}
+
+void GameTimeline::logEvent(std::string_view name, const platform::AnalyticsParams& params) {
+    if (auto& analytics = platform::appServices().analytics) analytics->logEvent(name, params);
+}
+
+void GameTimeline::request(std::string_view name) {
+    if (auto* s = stage()) s->dispatchEvent(name);
+}
+
+void GameTimeline::playMusic(std::string_view linkName) {
+    auto& sounds = kit::SoundManager::callBack();
+    sounds.removeAllSounds();
+    sounds.playSound(linkName, true);
+}
+
+// ---- title and instructions
+
+void GameTimeline::showPlayText() {
+    setText("playBtn.play_txt", hasTexts() ? text('A') : "PLAY");
+}
+
+void GameTimeline::wire(std::string_view path, void (GameTimeline::*onTap)(), std::string_view missing) {
+    if (auto* b = findByPath(path))
+        b->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, onTap));
+    else
+        complain(path, missing);
+}
+
+void GameTimeline::unwire(std::string_view path, void (GameTimeline::*onTap)()) {
+    if (auto* b = findByPath(path))
+        b->removeEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, onTap));
+}
+
+void GameTimeline::wirePlay() {
+    wire("playBtn", &GameTimeline::onPlayTap, "missing; the title takes no taps");
+}
+
+void GameTimeline::onPlayTap() {
+    unwire("playBtn", &GameTimeline::onPlayTap);
+    onPlay();
+}
+
+void GameTimeline::showInstructions() {
+    stop();
+    wire("start_btn", &GameTimeline::onStartTap, "missing; the instructions take no taps");
+    setText("inst_title_txt", text('C'));
+    setText("inst_hint", text('H'));
+    // The hint word is drawn in front of the first line.
+    setText("inst_0", hasTexts() ? std::string(18, ' ') + text('I') : "");
+    setText("inst_1", text('J'));
+    setText("inst_2", text('K'));
+}
+
+void GameTimeline::onStartTap() {
+    unwire("start_btn", &GameTimeline::onStartTap);
+    onStart();
+}
+
+// ---- the clock
+
+void GameTimeline::newClock() {
+    gameTime = _def->totalGameTime;
+    stopClock();
+    gameTimer = runtime::Timer::create(1000, 0);
+    gameTimer->addEventListener(runtime::TimerEvent::TIMER, runtime::listen(this, &GameTimeline::onTick));
+}
+
+void GameTimeline::startClock() {
+    if (gameTimer) gameTimer->start();
+}
+
+void GameTimeline::stopClock() {
+    if (gameTimer) gameTimer->stop();
+}
+
+void GameTimeline::showTime() {
+    hud().showTime(gameTime);
+}
+
+void GameTimeline::onTick() {
+    if (_def->losesOnTheTickAfterZero && gameTime <= 0) return timeOut();
+    gameTime -= 1;
+    showTime();
+    if (!_def->losesOnTheTickAfterZero && gameTime <= 0) timeOut();
+}
+
+// ---- the head-up display
+
+common::PlayHud GameTimeline::hud() {
+    return common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()),
+                           {.clockPath = _def->clockText, .panel = _def->hintPanel, .logsTime = false});
+}
+
+void GameTimeline::labelHint() {
+    if (!hud().labelHintButton(text('G'))) complain("hint_btn", "missing; no hint label");
+}
+
+void GameTimeline::wireHint() {
+    wire(_def->hintButton, &GameTimeline::onHint, "missing; no hints in this level");
+}
+
+void GameTimeline::unwireHint() {
+    unwire(_def->hintButton, &GameTimeline::onHint);
+}
+
+void GameTimeline::onHint() {
+    if (_def->hintRestsWhileOpen) unwireHint();
+    auto& hints = DocumentClass::hints;
+    auto index = static_cast<std::size_t>(std::max(hintIndex(), 0));
+    // Without a hint list (no hub, no language file) the panel opens on an empty text.
+    std::string_view hint = index < hints.size() ? std::string_view(hints[index]) : std::string_view();
+    hud().hint().open(hint);
+}
+
+void GameTimeline::closeHint() {
+    hud().hint().close();
+    if (_def->hintRestsWhileOpen) wireHint();
+}
+
+// ---- taps and steps
+
+void GameTimeline::playTapEffect() {
+    auto* effect = getChild<runtime::MovieClip>("clickEffect");
+    if (!effect) return;
+    effect->setX(mouseX());
+    effect->setY(mouseY());
+    if (_def->tapEffectRestarts)
+        effect->gotoAndPlay(1);
+    else
+        effect->play();
+}
+
+const char* GameTimeline::tapEvent() const {
+    return _def->armsOnPress ? runtime::TouchEvent::TOUCH_BEGIN : runtime::TouchEvent::TOUCH_TAP;
+}
+
+void GameTimeline::arm(runtime::MovieClip& target, int frame) {
+    if (frame > 0) target.gotoAndStop(frame);
+    target.addEventListener(tapEvent(), runtime::listen(this, &GameTimeline::onPartTap));
+    _armed.push_back(target.self());
+}
+
+void GameTimeline::disarm(runtime::MovieClip& target) {
+    target.removeEventListener(tapEvent(), runtime::listen(this, &GameTimeline::onPartTap));
+    std::erase_if(_armed, [&target](auto& weak) {
+        auto held = weak.lock();
+        return !held || held.get() == &target;
+    });
+}
+
+void GameTimeline::disarmAll() {
+    auto armed = std::move(_armed);
+    for (auto& weak : armed)
+        if (auto object = weak.lock())
+            object->removeEventListener(tapEvent(), runtime::listen(this, &GameTimeline::onPartTap));
+}
+
+void GameTimeline::onPartTap(runtime::TouchEvent& event) {
+    auto* target = dynamic_cast<runtime::MovieClip*>(event.currentTarget());
+    if (!target) return;
+    for (const StepRow& row : tapRows())
+        if (find(row.name) == target) return runRow(row, *target);
+}
+
+bool GameTimeline::flag(std::string_view name) const {
+    return std::find(_flags.begin(), _flags.end(), name) != _flags.end();
+}
+
+void GameTimeline::callBack(std::string_view name) {
+    for (const StepRow& row : _def->callbacks)
+        if (row.name == name) return runRow(row, *this);
+    complain(name, "no such callback; nothing done");
+}
+
+void GameTimeline::runRow(const StepRow& row, runtime::MovieClip& from) {
+    for (const Step& step : row.steps) {
+        if (step.op == StepOp::IfFlag && !flag(step.label)) return;
+        if (step.op == StepOp::IfPresent && !find(step.target)) return;
+        runStep(step, from);
+    }
+}
+
+void GameTimeline::runStep(const Step& step, runtime::MovieClip& from) {
+    auto target = [&]() -> runtime::MovieClip* { return step.target.empty() ? &from : part(step.target); };
+    switch (step.op) {
+        case StepOp::None:
+        case StepOp::IfFlag:
+        case StepOp::IfPresent:
+            return;
+        case StepOp::Sound:
+            kit::SoundManager::callBack().playSound(step.label, false);
+            return;
+        case StepOp::Call:
+            return callBack(step.label);
+        case StepOp::SetFlag:
+            if (!flag(step.label)) _flags.emplace_back(step.label);
+            return;
+        case StepOp::TapEffect:
+            return playTapEffect();
+        case StepOp::StopClock:
+            return stopClock();
+        case StepOp::NextPrank:
+            return nextPrank();
+        case StepOp::Win:
+            return levelWon();
+        default:
+            break;
+    }
+    auto* clip = target();
+    if (!clip) return;
+    switch (step.op) {
+        case StepOp::Stop:
+            return clip->stop();
+        case StepOp::Play:
+            return clip->play();
+        case StepOp::GoTo:
+            if (step.label.empty()) return clip->gotoAndStop(step.frame);
+            return clip->gotoAndStop(step.label);
+        case StepOp::PlayFrom:
+            if (step.label.empty()) return clip->gotoAndPlay(step.frame);
+            if (clip->currentLabel() == step.label) return clip->play();
+            return clip->gotoAndPlay(step.label);
+        case StepOp::Show:
+        case StepOp::Hide:
+            return clip->setVisible(step.op == StepOp::Show);
+        case StepOp::NextFrame:
+            return clip->nextFrame();
+        case StepOp::Arm:
+            return arm(*clip, step.frame);
+        case StepOp::Disarm:
+            return disarm(*clip);
+        case StepOp::LetTapsThrough:
+            clip->setMouseEnabled(false);
+            return clip->setMouseChildren(false);
+        case StepOp::Vanish:
+            clip->setAlpha(0);
+            // An invisible picture must not keep the presses meant for what lies beneath it.
+            return clip->setTakesInput(false);
+        case StepOp::MoveUnder:
+            if (auto* place = part(step.label); place && clip->parent() == place->parent())
+                clip->parent()->setChildIndex(clip, clip->parent()->getChildIndex(place));
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace timeline_shell
