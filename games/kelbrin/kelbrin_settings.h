@@ -35,6 +35,7 @@ inline constexpr timeline_shell::GameTimelineDef GAME_TIMELINE{
     .totalGameTime = 150,
     .clockText = "timer_mc.time_txt",
     .losesOnTheTickAfterZero = true,
+    .skipsUpToLevel = 2,
     .scene = {},
     .armsOnPress = false,
     .tapEffectRestarts = false,

@@ -16,18 +16,10 @@ constexpr int LEVELS = 3;
 mc_game_1::mc_game_1() : GameTimeline(GAME_TIMELINE) {
     addFrameScript(TITLE, [this] { titleFrame(); });
     addFrameScript(GAME, [this] { gameFrame(); });
-    addFrameScript(NEXT, [this] {
-        if (auto* doc = document())
-            doc->doLevelWin(0, level);
-        else
-            complain("next", "not on a document; no level-complete overlay");
-    });
+    addFrameScript(NEXT, [this] { showLevelWin(); });
     addFrameScript(GAME_OVER, [this] {
         stop();
-        if (auto* doc = document())
-            doc->doGameOver("gameOver", level <= 2, 3, level);
-        else
-            complain("gameOver", "not on a document; no lose overlay");
+        armGameOver();
     });
     addFrameScript(INSTRUCTION, [this] { showInstructions(); });
     for (int n = 1; n <= LEVELS; ++n) addFrameScript(LEVEL_FRAMES[n - 1], [this, n] { levelFrame(n); });

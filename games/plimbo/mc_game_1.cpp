@@ -108,15 +108,12 @@ void mc_game_1::levelWon() {
 void mc_game_1::winFrame() {
     stop();
     playMusic("IntroSound");
-    if (auto* doc = document())
-        doc->doLevelWin(0, level);
-    else
-        complain("next", "not on a document; no level-complete overlay");
+    showLevelWin();
 }
 
 void mc_game_1::timeOut() {
     freeze();
-    if (auto* doc = document()) doc->doGameOver("gameOver", level <= 1, 3, level);
+    armGameOver();
     if (auto* sign = getChild<runtime::MovieClip>("time_up")) sign->gotoAndStop("ON");
 }
 

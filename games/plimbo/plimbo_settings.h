@@ -36,6 +36,7 @@ inline constexpr timeline_shell::GameTimelineDef GAME_TIMELINE{
     .totalGameTime = 240,
     .clockText = "time_txt",
     .losesOnTheTickAfterZero = false,
+    .skipsUpToLevel = 1,
     .scene = SCENE,
     .armsOnPress = true,
     .tapEffectRestarts = true,

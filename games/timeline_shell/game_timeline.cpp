@@ -141,6 +141,22 @@ void GameTimeline::onTick() {
     if (!_def->losesOnTheTickAfterZero && gameTime <= 0) timeOut();
 }
 
+// ---- the shell's overlays
+
+void GameTimeline::showLevelWin() {
+    if (auto* doc = document())
+        doc->doLevelWin(0, level);
+    else
+        complain("next", "not on a document; no level-complete overlay");
+}
+
+void GameTimeline::armGameOver() {
+    if (auto* doc = document())
+        doc->doGameOver("gameOver", level <= _def->skipsUpToLevel, 3, level);
+    else
+        complain("gameOver", "not on a document; no lose overlay");
+}
+
 // ---- the head-up display
 
 common::PlayHud GameTimeline::hud() {

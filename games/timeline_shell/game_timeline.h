@@ -26,6 +26,8 @@ struct GameTimelineDef {
     std::string_view clockText = "time_txt";                   // the clock's text field
     // False: the tick that shows 0:00 loses the level; true: the tick after it does.
     bool losesOnTheTickAfterZero = false;
+    // The lose overlay is told it may skip the level up to this level.
+    int skipsUpToLevel = 0;
     // The clip the step targets are looked up in; empty: the timeline itself.
     std::string_view scene = {};
     // Armed objects react to the press alone (else to a whole tap).
@@ -103,6 +105,11 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     void showTime();
     // The clock has run out.
     virtual void timeOut() {}
+
+    // The shell's level-complete overlay for the level just won.
+    void showLevelWin();
+    // The shell's game-over delay, then its lose overlay for the level just lost.
+    void armGameOver();
 
     // The hint button's label: level text G, empty without texts.
     void labelHint();
