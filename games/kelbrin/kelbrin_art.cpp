@@ -1,6 +1,5 @@
 #include "games/kelbrin/kelbrin_art.h"
 
-#include <algorithm>
 #include <string>
 
 #include "games/kelbrin/anim_tables.h"
@@ -42,14 +41,11 @@ runtime::ArtTable artTable() {
     auto& r = table.requirements;
     const std::string game = "mc_game_1";
     for (const char* label : {"game", "next", "gameOver", "instruction"}) r.push_back({game, label, ""});
-    r.push_back({game, "1", "playBtn.play_txt"});
-    for (const char* p : {"start_btn", "inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
-        r.push_back({game, "instruction", p});
+    constexpr std::string_view LEVEL_LABELS[] = {"LEVEL1", "LEVEL2", "LEVEL3"};
+    timeline_shell::addGameTimelineRows(r, GAME_TIMELINE, LEVEL_LABELS);
     for (int n = 1; n <= 3; ++n) {
         const LevelArt& level = levelArt(n);
-        for (const char* p : {"timer_mc.time_txt", "hint_btn.mc.hint_txt", "hint_btn.panel.hint_txt",
-                              "hint_btn.panel.mc", "clickEffect", "girl_1", "girl_2"})
-            r.push_back({game, level.label, p});
+        for (const char* p : {"girl_1", "girl_2"}) r.push_back({game, level.label, p});
         for (const char* p : level.parts) r.push_back({game, level.label, p});
         for (auto& clip : anim::CLIPS) {
             if (clip.level != n) continue;
@@ -67,11 +63,8 @@ runtime::ArtTable artTable() {
 }
 
 std::vector<std::string_view> soundNames() {
-    std::vector<std::string_view> names = {"WinSound", "GameSound", "Level_1",
-                                           "Level_2",  "Level_3",   "tap_snd"};
-    for (auto name : timeline_shell::soundNames(SHELL))
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    return names;
+    return timeline_shell::soundNames(
+        SHELL, {"WinSound", "GameSound", "Level_1", "Level_2", "Level_3", TAP_SOUND.label});
 }
 
 }  // namespace kelbrin

@@ -32,11 +32,9 @@ runtime::ArtTable artTable() {
     const std::string game = "mc_game_1";
     const std::string scene(SCENE);
     for (const char* label : {"game", "next", "instruction", "LEVEL2"}) r.push_back({game, label, ""});
-    r.push_back({game, "1", "playBtn.play_txt"});
-    for (const char* p : {"start_btn", "inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
-        r.push_back({game, "instruction", p});
-    for (const char* p : {"characters", "clickEffect", "time_txt", "time_up@OFF", "time_up@ON", "inst_btn",
-                          "hint_btn.mc.hint_txt", "hint_btn.panel.hint_txt", "hint_btn.panel.mc"})
+    constexpr std::string_view LEVEL_LABELS[] = {"LEVEL2"};
+    timeline_shell::addGameTimelineRows(r, GAME_TIMELINE, LEVEL_LABELS);
+    for (const char* p : {"characters", "time_up@OFF", "time_up@ON", "inst_btn"})
         r.push_back({game, "LEVEL2", p});
     const auto highlights = highlighted();
     for (std::size_t n = 0; n < PRANKS.size(); ++n) {
@@ -62,14 +60,10 @@ runtime::ArtTable artTable() {
 
 std::vector<std::string_view> soundNames() {
     std::vector<std::string_view> names = {"IntroSound", "Level_snd", TAP_SOUND.label};
-    auto add = [&names](std::string_view name) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    };
     for (auto& clip : PRANK_CLIPS)
         for (auto& script : clip.scripts)
-            if (script.op == common::ClipScript::Op::Sound) add(script.a);
-    for (auto name : timeline_shell::soundNames(SHELL)) add(name);
-    return names;
+            if (script.op == common::ClipScript::Op::Sound) names.push_back(script.a);
+    return timeline_shell::soundNames(SHELL, names);
 }
 
 }  // namespace plimbo

@@ -33,8 +33,27 @@ std::vector<runtime::ArtRequirement> artRequirements(const ShellConfig& config) 
     return r;
 }
 
-std::vector<std::string_view> soundNames(const ShellConfig& config) {
-    return {config.overlayMusic};
+void addGameTimelineRows(std::vector<runtime::ArtRequirement>& rows, const GameTimelineDef& def,
+                         std::span<const std::string_view> levelLabels) {
+    const std::string game = "mc_game_1";
+    rows.push_back({game, "1", "playBtn.play_txt"});
+    for (const char* p : {"start_btn", "inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2"})
+        rows.push_back({game, "instruction", p});
+    for (auto label : levelLabels)
+        for (std::string_view p : {def.clockText, std::string_view("hint_btn.mc.hint_txt"),
+                                   std::string_view("hint_btn.panel.hint_txt"),
+                                   std::string_view("hint_btn.panel.mc"), std::string_view("clickEffect")})
+            rows.push_back({game, std::string(label), std::string(p)});
+}
+
+std::vector<std::string_view> soundNames(const ShellConfig& config,
+                                         std::vector<std::string_view> gameSounds) {
+    std::vector<std::string_view> names;
+    for (auto name : gameSounds)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    if (std::find(names.begin(), names.end(), config.overlayMusic) == names.end())
+        names.push_back(config.overlayMusic);
+    return names;
 }
 
 std::vector<std::string> unansweredCalls(const GameTimelineDef& def,

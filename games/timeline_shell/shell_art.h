@@ -27,8 +27,14 @@ namespace timeline_shell {
 // - Each level_N of "QLOLevelSelect" has two frames, 1 playable and 2 locked, both stops in the data.
 std::vector<runtime::ArtRequirement> artRequirements(const ShellConfig& config);
 
-// The sounds the shell plays: the overlay music.
-std::vector<std::string_view> soundNames(const ShellConfig& config);
+// The rows of what the game timeline's base relies on in mc_game_1: the play button's label on frame 1,
+// the instructions, and on each level frame the clock, the hint button and panel and the tap effect.
+void addGameTimelineRows(std::vector<runtime::ArtRequirement>& rows, const GameTimelineDef& def,
+                         std::span<const std::string_view> levelLabels);
+
+// The sounds the shell plays (the overlay music) after the game's own, each once.
+std::vector<std::string_view> soundNames(const ShellConfig& config,
+                                         std::vector<std::string_view> gameSounds = {});
 
 // The names that the clips' scripts and the rows call but that are no callback row of def: a call of one
 // of them does nothing at play time, so a misspelt name shows here instead.
