@@ -3,6 +3,8 @@
 #include "games/dovrin/dovrin_art.h"
 #include "games/dovrin/dovrin_module.h"
 #include "games/dovrin/game_constants.h"
+#include "games/fendrak/fendrak_art.h"
+#include "games/fendrak/fendrak_module.h"
 #include "games/fendrak/game_constants.h"
 #include "games/hobnix/game_constants.h"
 #include "games/hobnix/hobnix_art.h"
@@ -44,7 +46,8 @@ const ModuleRegistry& productModules() {
               kelbrin::soundNames());
         r.add("Snorvel", snorvel::GameConstants::GAME_CODE, snorvel::createModule, snorvel::artTable(),
               snorvel::soundNames());
-        r.addUnbuilt("Fendrak", fendrak::GameConstants::GAME_CODE);
+        r.add("Fendrak", fendrak::GameConstants::GAME_CODE, fendrak::createModule, fendrak::artTable(),
+              fendrak::soundNames());
         r.add("Trobble", trobble::GameConstants::GAME_CODE, trobble::createModule, trobble::artTable(),
               trobble::soundNames());
         r.add("Wuzzel", wuzzel::GameConstants::GAME_CODE, wuzzel::createModule, wuzzel::artTable(),

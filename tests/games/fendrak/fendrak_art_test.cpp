@@ -1,0 +1,113 @@
+#include "games/fendrak/fendrak_art.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "fendrak_fixture.h"
+#include "games/fendrak/prank_tables.h"
+#include "games/fendrak/stage_level.h"
+#include "runtime/library/library.h"
+
+namespace fendraktest {
+namespace {
+
+runtime::Library shippedLibrary() {
+    auto table = fendrak::artTable();
+    std::vector<std::string> errors;
+    auto lib = runtime::Library::fromBytes(readSourceFile("assets/" + table.file), table.file, &errors);
+    EXPECT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
+    return lib ? *lib : *runtime::Library::fromBytes("{\"symbols\": {}}", "empty.rlib");
+}
+
+int labelFrame(const runtime::Timeline& t, std::string_view name) {
+    for (const auto& l : t.labels)
+        if (l.name == name) return l.frame;
+    return -1;
+}
+
+TEST(FendrakArtTest, TheShippedLibraryHasEverythingTheCodeNeeds) {
+    auto lib = shippedLibrary();
+    auto problems = runtime::checkArt(lib, fendrak::artTable().requirements);
+    for (auto name : fendrak::soundNames())
+        if (!lib.sound(name)) problems.push_back("no sound \"" + std::string(name) + "\"");
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The level waits for a dance-class clip's last frame and for a gym clip's "_over" label; neither may
+// come before the sounds and the crowd's laugh the clip plays on its way.
+TEST(FendrakArtTest, PrankClipsEndWhereTheLevelsWaitForThem) {
+    auto lib = shippedLibrary();
+    for (const auto& def : fendrak::LEVEL0_CLIPS) {
+        auto t = lib.timeline(def.name);
+        ASSERT_TRUE(t) << def.name;
+        EXPECT_EQ(t->totalFrames, def.lastStop()) << def.name << " ends on its last stop";
+    }
+    for (std::size_t i = 0; i < fendrak::LEVEL1_CLIPS.size(); ++i) {
+        const auto& def = fendrak::LEVEL1_CLIPS[i];
+        auto t = lib.timeline(def.name);
+        ASSERT_TRUE(t) << def.name;
+        int over = labelFrame(*t, def.endLabel);
+        EXPECT_GT(over, fendrak::LEVEL1_LAUGH_FRAMES[i]) << def.name;
+        for (const auto& s : def.sounds) EXPECT_GT(over, s.frame) << def.name << " " << s.linkName;
+        EXPECT_LT(over, def.lastStop()) << def.name;
+    }
+}
+
+// Each chain clip sits as "mc" under the state that shows it, a child of its character, so its scripts
+// reach the character and the level.
+TEST(FendrakArtTest, EveryChainClipIsShownByItsState) {
+    auto lib = shippedLibrary();
+    auto level = lib.timeline("Level2");
+    ASSERT_TRUE(level);
+    std::map<std::string, std::string> symbolOf;
+    for (const auto& span : level->spans)
+        if (!span.name.empty()) symbolOf[span.name] = span.symbol;
+    const std::pair<const char*, const char*> states[] = {
+        {"girl3/pickglue", "level2_girl03_blure_walk_pick_282"},
+        {"girl3/applyglue", "level2_girl03_blure_keep_glue_286"},
+        {"girl1/tripevent1", "level2_girl01_sits_on_chair_pp_313"},
+        {"cameraman/enter", "photographer_enter_361"},
+        {"girl1/tripevent2", "level2_girl01_cloths_transparent_pp_316"},
+        {"bird/fly", "Level2BirdFly_259"},
+        {"girl1/tripevent3", "girl01_Talkin_mobile_look_up_Bird_322"},
+        {"girl3/raisevolume", "girl03_raisevolume_294"},
+        {"girl2/tripevent4", "Girl02_reaction_before_jump_268"},
+        {"girl3/pickcracker", "girl03_blurpikup_firecrackers_level2_297"},
+        {"girl3/placecracker", "girl03_blurpikup_placecraker_301"},
+        {"girl2/zoopEvent2", "Girl02_posing_blur_E2_274"},
+        {"boy/zoopEvent2", "Boy_zoop_e01_334"},
+        {"cameraman/moveout", "photographer_moveout_364"},
+        {"girl1/zoopEvent3", "level2_girl01_blur_E3_328"},
+        {"principal/enter", "principal_enter_366"},
+        {"girl1/zoopEvent4", "level2_girl01_blur_E4_329"},
+        {"boy/zoopEvent4", "Boy_zoop_02_e01_v01_336"},
+        {"girl1/zoopEvent5", "level2_girl01_blur_E5_330"},
+        {"girl2/zoopEvent5", "Girl02_posing_blur_E4_276"},
+    };
+    EXPECT_EQ(std::size(states), fendrak::chainClips().size()) << "a chain clip the table does not place";
+    for (auto [state, chain] : states) {
+        SCOPED_TRACE(state);
+        std::string s(state);
+        std::string character = s.substr(0, s.find('/')), label = s.substr(s.find('/') + 1);
+        auto t = lib.timeline(symbolOf[character]);
+        ASSERT_TRUE(t);
+        int frame = labelFrame(*t, label);
+        ASSERT_GT(frame, 0);
+        auto shown = std::find_if(t->spans.begin(), t->spans.end(), [&](const runtime::Span& span) {
+            return span.first <= frame && frame <= span.last && span.name == "mc";
+        });
+        ASSERT_NE(shown, t->spans.end());
+        EXPECT_EQ(shown->symbol, chain);
+    }
+    auto bird = lib.timeline("Level2BirdFly_259");
+    ASSERT_TRUE(bird);
+    EXPECT_LE(labelFrame(*bird, "rotate"), 104) << "every loop passes frame 104";
+    EXPECT_EQ(bird->totalFrames, 110);
+}
+
+}  // namespace
+}  // namespace fendraktest
