@@ -17,13 +17,14 @@ ModuleLoader::~ModuleLoader() {
     if (_scope != 0) runtime::endScope(_scope);
 }
 
-void ModuleLoader::load(OnLoaded onLoaded) {
+void ModuleLoader::load(OnLoaded onLoaded, OnFailed onFailed) {
     if (_state != State::Idle) {
         runtime::log("modules: " + _file + ": load: asked twice; ignored");
         return;
     }
     _state = State::Loading;
     _onLoaded = std::move(onLoaded);
+    _onFailed = std::move(onFailed);
     _scope = runtime::newScope();
     platform::StoreSpace::bind(_scope, _title);
     std::weak_ptr<ModuleLoader> weak = std::static_pointer_cast<ModuleLoader>(shared_from_this());
@@ -64,13 +65,16 @@ void ModuleLoader::fail(std::string_view what) {
     _library.reset();
     _state = State::Failed;
     _onLoaded = nullptr;
-    runtime::log("modules: " + _file + ": " + std::string(what) + "; the game frame stays empty");
+    runtime::log("modules: " + _file + ": " + std::string(what) + "; the chapter is not opened");
+    auto keep = self();
+    if (auto failed = std::move(_onFailed)) failed(*this);
 }
 
 void ModuleLoader::unload() {
     if (_state == State::Unloaded) return;
     auto keep = self();
     _onLoaded = nullptr;
+    _onFailed = nullptr;
     if (_read != 0) platform::Files::cancel(_read);
     _read = 0;
     // Off the display first, so the module's own teardown runs; ending the scope then stops what is left.

@@ -27,13 +27,15 @@ class ModuleLoader : public runtime::Sprite {
     // Runs in the module's scope once the document exists; it is a child of the loader, not yet on the
     // stage. Not called when the load fails or the loader is unloaded first.
     using OnLoaded = std::function<void(ModuleLoader& loader)>;
+    // Runs once when the load fails, after its one log line; not when the loader is unloaded first.
+    using OnFailed = std::function<void(ModuleLoader& loader)>;
 
     ModuleLoader(std::string title, const games::ModuleRegistry& registry);
     ~ModuleLoader() override;
 
     // Once: reads the module's library file from the app's folder. A missing or malformed file, an
     // unknown title or a factory that makes nothing fails the load with one log line.
-    void load(OnLoaded onLoaded);
+    void load(OnLoaded onLoaded, OnFailed onFailed = nullptr);
     // Takes the module off the display, ends everything it started and drops it whole. Also stops a load
     // under way. The loader stays empty for good.
     void unload();
@@ -61,6 +63,7 @@ class ModuleLoader : public runtime::Sprite {
     std::shared_ptr<runtime::DisplayObject> _content;
     games::GameModule* _module = nullptr;
     OnLoaded _onLoaded;
+    OnFailed _onFailed;
 };
 
 }  // namespace hub

@@ -555,9 +555,22 @@ void PackageClass::loadGame(int chapter) {
     _loader =
         std::make_shared<ModuleLoader>(row ? row->title : "Chapter" + std::to_string(chapter), *_modules);
     std::weak_ptr<PackageClass> weak = weakSelf();
-    _loader->load([weak](ModuleLoader& loader) {
-        if (auto self = weak.lock()) self->onLoadGame(loader);
-    });
+    _loader->load(
+        [weak](ModuleLoader& loader) {
+            if (auto self = weak.lock()) self->onLoadGame(loader);
+        },
+        [weak](ModuleLoader& loader) {
+            if (auto self = weak.lock()) self->onLoadFailed(loader);
+        });
+}
+
+void PackageClass::onLoadFailed(ModuleLoader& loader) {
+    if (&loader != _loader.get()) return;
+    // Nothing to play: the carousel stays, as with any other load error.
+    auto failed = std::move(_loader);
+    failed->unload();
+    if (auto* parent = failed->parent()) parent->removeChild(failed.get());
+    carouselEntry();
 }
 
 void PackageClass::onLoadGame(ModuleLoader& loader) {

@@ -149,6 +149,7 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
     void exitButtons(runtime::DisplayObjectContainer& popup, bool on);
     void rateButtons(runtime::DisplayObjectContainer& popup, bool on);
     void onLoadGame(ModuleLoader& loader);
+    void onLoadFailed(ModuleLoader& loader);
 
     // Stage requests.
     void onShowBanner();

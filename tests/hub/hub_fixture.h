@@ -41,10 +41,22 @@ class AppFolder : public platform_test::TempDir {
     std::filesystem::path _previous;
 };
 
+// A chapter module that loads and shows nothing, so a tile opens the game frame without a real chapter.
+class BlankModule : public runtime::MovieClip, public games::GameModule {
+  public:
+    void setPackageClass(games::PackageHost*) override {}
+    void unlockAchievement(std::string_view) override {}
+};
+
 // A stage with the hub on it, on the virtual clock, with service doubles and fresh stores.
 class HubFixture : public ::testing::Test {
   protected:
     HubFixture() {
+        // Every chapter opens a blank module unless a test puts its own in place (or takes them away).
+        for (const auto& row : games::productModules().rows()) {
+            modules.setFactory(row.title, [](runtime::Library&) { return std::make_shared<BlankModule>(); });
+            app.write("assets/" + row.title + ".rlib", R"({"symbols": {}})");
+        }
         resetSingletons();
         stage = std::make_shared<runtime::Stage>();
         stage->start();

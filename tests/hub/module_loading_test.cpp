@@ -272,7 +272,7 @@ TEST_F(ModuleLoadingTest, AnAchievementMarksTheLoadedChapterNotTheKeysNumber) {
     EXPECT_EQ(doubles.gamesService->unlocked().size(), 1u);
 }
 
-TEST_F(ModuleLoadingTest, AFailedLoadLeavesOnlyTheHomeButton) {
+TEST_F(ModuleLoadingTest, AFailedLoadLeavesTheCarouselOnScreen) {
     const games::ModuleFactory nothing = [](runtime::Library&) { return nullptr; };
     const games::ModuleFactory notAModule = [](runtime::Library&) -> std::shared_ptr<runtime::DisplayObject> {
         return std::make_shared<runtime::MovieClip>();
@@ -299,18 +299,17 @@ TEST_F(ModuleLoadingTest, AFailedLoadLeavesOnlyTheHomeButton) {
         doubles.nativeAlert = std::make_shared<testing::ScriptedNativeAlert>();
         bootToCarousel();
         probe::trace().clear();
+        const std::size_t before = log.lines().size();
         EXPECT_EQ(loadTrobble(), nullptr);
-        EXPECT_EQ(hub->moduleLoader()->state(), hub::ModuleLoader::State::Failed);
-        EXPECT_THAT(log.all(), HasSubstr(c.logged));
-        EXPECT_EQ(gameContainer()->numChildren(), 0);
-        EXPECT_NE(find("btnHome"), nullptr);
-
-        EXPECT_TRUE(tap("btnHome"));
-        doubles.nativeAlert->press("Yes");
-        runtime::clock().runDue();
-        EXPECT_EQ(label(), "LevelSelect");
+        EXPECT_EQ(label(), "LevelSelect") << "the carousel stays, never an empty game frame";
         EXPECT_EQ(hub->moduleLoader(), nullptr);
+        EXPECT_THAT(log.all(), HasSubstr(c.logged));
+        std::size_t lines = 0;
+        for (std::size_t i = before; i < log.lines().size(); ++i)
+            lines += log.lines()[i].find("modules: ") == 0;
+        EXPECT_EQ(lines, 1u) << "one line naming the file";
         EXPECT_TRUE(probe::trace().empty());
+        EXPECT_TRUE(tap("levelSelect.firstScreen.game_7")) << "the carousel still takes taps";
         stage->removeChildren();
         hub.reset();
     }
@@ -336,11 +335,9 @@ TEST_F(ModuleLoadingTest, TheProductsChaptersFailCleanlyUntilTheirModulesExist) 
     tap("help_snd.start_btn");
     ASSERT_TRUE(tap("levelSelect.firstScreen.game_1"));
     advance(50);
-    EXPECT_EQ(hub->moduleLoader()->state(), hub::ModuleLoader::State::Failed);
-    EXPECT_EQ(gameContainer()->numChildren(), 0);
-    stage->dispatchEvent(games::requests::HOME);
+    EXPECT_EQ(hub->moduleLoader(), nullptr);
     EXPECT_EQ(label(), "LevelSelect");
-    EXPECT_TRUE(analyticsHas("TMB - Home Popup - YES"));
+    EXPECT_EQ(gameContainer(), nullptr) << "the game frame is gone with the failed load";
 }
 
 }  // namespace
