@@ -315,10 +315,14 @@ def props():
                     {"rect": [-13, -34, 26, 22], "fill": "#e53935"},
                     text("DIET", [-13, -32, 26, 16], size=9, color="#ffffff"),
                     {"ellipse": [-11, -48, 22, 8], "fill": "#bdbdbd", "stroke": INK, "strokeWidth": 1.5}])
-    sym("Spray", [{"polygon": [0, 0, -60, -70, -20, -90, 10, -80, 40, -100, 70, -60], "fill": "#d7ccc8e0",
-                   "stroke": "#8d6e63", "strokeWidth": 2},
-                  {"circle": [-40, -96, 8], "fill": "#d7ccc8"}, {"circle": [60, -90, 7], "fill": "#d7ccc8"},
-                  {"circle": [14, -110, 6], "fill": "#d7ccc8"}])
+    # the shaken soda bursting out of its can: brown jets capped with foam
+    sym("Spray", [{"path": "M 0 0 Q -30 -50 -56 -74 M 0 0 Q 0 -60 -6 -100 M 0 0 Q 30 -50 52 -80", "stroke": "#8d5524",
+                   "strokeWidth": 9},
+                  {"circle": [-56, -78, 16], "fill": "#fff8e1", "stroke": "#bcaaa4", "strokeWidth": 2},
+                  {"circle": [-6, -106, 18], "fill": "#fff8e1", "stroke": "#bcaaa4", "strokeWidth": 2},
+                  {"circle": [52, -86, 15], "fill": "#fff8e1", "stroke": "#bcaaa4", "strokeWidth": 2},
+                  {"circle": [-30, -96, 9], "fill": "#fff8e1"}, {"circle": [26, -104, 9], "fill": "#fff8e1"},
+                  {"circle": [-70, -40, 5], "fill": "#8d5524"}, {"circle": [64, -46, 5], "fill": "#8d5524"}])
     sym("Spider", [{"path": "M -6 0 L -26 -12 L -34 4 M -6 4 L -28 4 L -34 18 M 6 0 L 26 -12 L 34 4 "
                             "M 6 4 L 28 4 L 34 18 M -4 8 L -18 22 M 4 8 L 18 22 M -4 -4 L -20 -22 M 4 -4 L 20 -22",
                     "stroke": "#111111", "strokeWidth": 4},
@@ -596,10 +600,11 @@ def dance_class():
                (32, use("SodaCan", 230, 600, name="can", rotation=-25)),
                (42, use("SodaCan", 255, 600, name="can", rotation=25)),
                (52, use("SodaCan", 240, 600, name="can")),
-               (70, use("SodaCan", 382, 548, name="can")),
-               (91, use("SodaCan", 382, 548, name="can", rotation=-20))], end=150),
-        track([(1, None), (91, use("Spray", 372, 500, name="spray", scale=0.4)),
-               (110, use("Spray", 350, 470, name="spray", scale=1.3)), (140, None)]),
+               (70, use("SodaCan", 400, 556, name="can")),
+               (88, use("SodaCan", 400, 556, name="can")),
+               (91, use("SodaCan", 392, 470, name="can", rotation=-30))], end=150),
+        track([(1, None), (91, use("Spray", 384, 440, name="spray", scale=0.4)),
+               (110, use("Spray", 384, 440, name="spray", scale=1.3, rotation=-20)), (140, None)]),
         track([(1, None), (166, use("HaHa", 150, 380))]),
     ], labels={"event1_click2": 3}))
     # Prank 2: the spider crawls up the choreographer, who jumps and falls over.
@@ -657,7 +662,7 @@ def dance_class():
                (160, use("Visitor_stand", 990, DANCE_FLOOR, name="v")),
                (250, use("Visitor_sit", 960, DANCE_FLOOR - 30, name="s")),
                (265, use("Visitor_sit", 960, DANCE_FLOOR - 20, name="s")),
-               (273, use("Visitor_sit", 960, DANCE_FLOOR + 30, name="s", rotation=-20))]),
+               (273, use("Visitor_sit", 960, DANCE_FLOOR + 56, name="s", rotation=-12))]),
         track([(1, None), (273, use("Ouch", 1040, 560)), (300, use("Stars", 960, 450))]),
         track([(1, None), (275, use("HaHa", 780, 380))]),
     ], labels={"event4_click1": 3}))
@@ -755,7 +760,7 @@ def gym():
                (7, use("GymGirl_hold", 480, GYM_FLOOR, name="h")), (31, use("GymGirl_laugh", 470, GYM_FLOOR))]),
         track([(1, None), (45, use("Ouch", bpx + 60, GYM_FLOOR - 190))]),
     ], labels={"event2_click2": 8, "event2_over": 150}, stops=[1, 7, 185]))
-    sym("LifterLying", [{"use": "Lifter_shock", "rotation": -90, "x": 90, "y": 0}])
+    sym("LifterLying", [{"use": "Lifter_shock", "rotation": 90, "x": -110, "y": 0}])
     # Prank 3: the body builder's dumbbell lands on his foot; he hops about.
     b3x = 460
     rx = 590
