@@ -22,10 +22,14 @@ GameTimeline::~GameTimeline() {
 
 // ---- lookups and the outside
 
-runtime::MovieClip* GameTimeline::find(std::string_view path) const {
-    if (_def->scene.empty()) return dynamic_cast<runtime::MovieClip*>(findByPath(path));
+runtime::DisplayObject* GameTimeline::instance(std::string_view path) const {
+    if (_def->scene.empty()) return findByPath(path);
     auto* scene = getChild<runtime::MovieClip>(_def->scene);
-    return scene ? dynamic_cast<runtime::MovieClip*>(scene->findByPath(path)) : nullptr;
+    return scene ? scene->findByPath(path) : nullptr;
+}
+
+runtime::MovieClip* GameTimeline::find(std::string_view path) const {
+    return dynamic_cast<runtime::MovieClip*>(instance(path));
 }
 
 runtime::MovieClip* GameTimeline::part(std::string_view path) const {

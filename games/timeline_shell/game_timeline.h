@@ -69,7 +69,8 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
 
     // The animations (common::ScriptClip) reach the timeline through these.
     void callback(std::string_view name) override { callBack(name); }
-    runtime::DisplayObject* instance(std::string_view name) const override { return find(name); }
+    // An instance of the scene by path; null when there is none.
+    runtime::DisplayObject* instance(std::string_view path) const override;
 
     void runStep(const Step& step, runtime::MovieClip& from);
     bool flag(std::string_view name) const;
