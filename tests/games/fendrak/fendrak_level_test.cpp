@@ -117,13 +117,13 @@ std::string levelLibrary() {
 
 class FendrakLevelTest : public FendrakTest {
   protected:
-    void startLevel(int level) {
+    void startLevel(int level, const std::string& library = levelLibrary()) {
         if (level > 0) {
             std::filesystem::create_directories(dataDir / "stores" / "Fendrak");
             std::ofstream(dataDir / "stores" / "Fendrak" / "glombery.json")
                 << R"({"unlockData": [true, true, true]})";
         }
-        load(true, levelLibrary(), nullptr);
+        load(true, library, nullptr);
         tap("play_btn");
         tap("level_" + std::to_string(level));
         if (level == 0) tap("start_btn");
@@ -254,6 +254,46 @@ TEST_F(FendrakLevelTest, TheGymCrowdLaughsAtEachPrankAndGoesBackToIdleOnTheNextF
     int wins = 0;
     for (auto& e : analytics->entries()) wins += e.name == "FDN - Win2";
     EXPECT_EQ(wins, 1);
+}
+
+// A win inside the four seconds after the time-out stops the pending loss: it never follows the win.
+TEST_F(FendrakLevelTest, AWinDuringTheLoseDelayIsNeverFollowedByTheLoss) {
+    // The last gym prank ends two frames after its second tap, well inside the delay.
+    std::string library = levelLibrary();
+    const std::string over = "\"event5_over\": " + std::to_string(fendrak::LEVEL1_CLIPS[4].lastStop() - 5);
+    ASSERT_NE(library.find(over), std::string::npos);
+    library.replace(library.find(over), over.size(), "\"event5_over\": 22");
+    startLevel(1, library);
+    tap("lets_Start.goButton");
+    const char* second[] = {"event1_threadmill", "event2_weights", "event3_rack", "event4_bag"};
+    for (int k = 1; k <= 4; ++k) {
+        tapAndRun("event" + std::to_string(k) + "_boy");
+        frames(12);
+        tapAndRun(second[k - 1]);
+        untilNextPrank();
+        ASSERT_EQ(lvl()->prank(), k + 1);
+    }
+    ASSERT_TRUE(until([&] { return part("lose_pop_mc")->visible(); }, 240 * 24));
+    // Held past its screen, the level itself must not report the loss either.
+    auto level = lvl()->self();
+    int levelLoses = 0;
+    level->addEventListener(FendrakLevel::LEVEL_LOSE,
+                            runtime::Listener([&](runtime::Event&) { ++levelLoses; }));
+    tapAndRun("event5_boy");
+    frames(12);
+    tapAndRun("event5_machine");
+    ASSERT_TRUE(until([&] { return screenIs<common::WinScreen>() != nullptr; }, 24))
+        << "won inside the delay";
+    seconds(6);
+    EXPECT_TRUE(screenIs<common::WinScreen>());
+    int wins = 0, loses = 0;
+    for (auto& e : analytics->entries()) {
+        wins += e.name == "FDN - Win2";
+        loses += e.name == "FDN - Lose2";
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(loses, 0);
+    EXPECT_EQ(levelLoses, 0);
 }
 
 }  // namespace
