@@ -440,6 +440,8 @@ def props():
     sym("BenchShine", [glow(240, 80, 0, -48)])
     sym("CameraTripod", [{"path": "M 0 -110 L -40 0 M 0 -110 L 40 0 M 0 -110 L 0 0", "stroke": "#424242",
                           "strokeWidth": 5},
+                         {"rect": [-9, -112, 18, 50], "fill": "#616161", "radius": 4, "stroke": INK,
+                          "strokeWidth": 2},
                          {"rect": [-40, -160, 80, 52], "fill": "#263238", "radius": 8, "stroke": INK, "strokeWidth": 2},
                          {"circle": [-30, -138, 18], "fill": "#90caf9", "stroke": "#111111", "strokeWidth": 5},
                          {"rect": [8, -172, 22, 12], "fill": "#37474f"}, {"circle": [24, -150, 5], "fill": "#ff5252"}])
@@ -478,7 +480,8 @@ def props():
     sym("Speaker", clip(2, [track([(1, use("SpeakerBox")), (2, [use("SpeakerBox", scale=1.08), use("Waves"),
                                                                 use("Waves", scaleX=-1)])])],
                         labels={"normal": 1}, stops=[1, 2]))
-    sym("CrackerBox", [{"rect": [-36, -30, 72, 30], "fill": "#ffca28", "stroke": INK, "strokeWidth": 2},
+    sym("CrackerBox", [{"rect": [-30, -62, 64, 34], "fill": "#b71c1c"},
+                       {"rect": [-36, -30, 72, 30], "fill": "#ffca28", "stroke": INK, "strokeWidth": 2},
                        {"rect": [-28, -64, 12, 36], "fill": "#d50000", "stroke": INK, "strokeWidth": 1.5},
                        {"rect": [-12, -70, 12, 42], "fill": "#d50000", "stroke": INK, "strokeWidth": 1.5},
                        {"rect": [4, -64, 12, 36], "fill": "#d50000", "stroke": INK, "strokeWidth": 1.5},
