@@ -109,5 +109,66 @@ TEST(FendrakArtTest, EveryChainClipIsShownByItsState) {
     EXPECT_EQ(bird->totalFrames, 110);
 }
 
+// What the hub and the level's own head-up display keep to themselves: no object a hint names may lie
+// there, or the player's finger lands on the wrong thing.
+TEST(FendrakArtTest, NothingTheHintsNameLiesUnderTheHomeButtonTheBannerOrTheHintPanel) {
+    auto lib = shippedLibrary();
+    struct Area {
+        const char* what;
+        runtime::Rect rect;
+    };
+    const Area reserved[] = {
+        {"the home button", {0, 0, 130, 130}},
+        {"the banner", {480, 0, 320, 90}},
+        {"the hint button and its open panel", {740, 0, 540, 190}},
+    };
+    struct Level {
+        const char* symbol;
+        int firstEventFrame;
+        std::vector<std::pair<const char*, const char*>> taps;
+    };
+    const Level levels[] = {
+        {"Level0",
+         2,
+         {{"_prankster", "_dietCola"},
+          {"_cocroach", "_choreographer"},
+          {"_instructor", "_ballerina"},
+          {"_prankster4", "_chair"},
+          {"_prankster5", "_bDoor"}}},
+        {"Level1",
+         1,
+         {{"event1_boy", "event1_threadmill"},
+          {"event2_boy", "event2_weights"},
+          {"event3_boy", "event3_rack"},
+          {"event4_boy", "event4_bag"},
+          {"event5_boy", "event5_machine"}}},
+        {"Level2",
+         1,
+         {{"glue", "chair"},
+          {"bucket", "camera"},
+          {"bird", "girl1"},
+          {"sound", "girl2"},
+          {"cracker", "chair2"}}},
+    };
+    for (const auto& level : levels) {
+        auto clip = lib.create(level.symbol);
+        ASSERT_TRUE(clip) << level.symbol;
+        for (std::size_t k = 0; k < level.taps.size(); ++k) {
+            clip->gotoAndStop(level.firstEventFrame + static_cast<int>(k));
+            for (const char* name : {level.taps[k].first, level.taps[k].second}) {
+                auto* o = clip->findByPath(name);
+                ASSERT_NE(o, nullptr) << level.symbol << " " << name;
+                auto b = o->getBounds(nullptr);
+                for (const auto& area : reserved) {
+                    const auto& r = area.rect;
+                    bool overlaps =
+                        b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom();
+                    EXPECT_FALSE(overlaps) << level.symbol << " " << name << " lies under " << area.what;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fendraktest
