@@ -89,6 +89,20 @@ void DesktopChoiceBox::redraw() {
     _label->setText(shownText());
 }
 
+namespace {
+std::weak_ptr<DesktopChoiceBox>& openBox() {
+    static std::weak_ptr<DesktopChoiceBox> box;
+    return box;
+}
+}  // namespace
+
+bool DesktopChoiceBox::closeOpenList() {
+    auto box = openBox().lock();
+    if (!box || !box->isOpen()) return false;
+    box->closeList();
+    return true;
+}
+
 void DesktopChoiceBox::openList() {
     if (_list || !stage()) return;
     auto overlay = _overlay.lock();
@@ -140,6 +154,7 @@ void DesktopChoiceBox::openList() {
     _list->addChild(rows);
     host->addChild(_list);
     if (overlay) desktop_ui::raise(*overlay);
+    openBox() = weak;
 }
 
 void DesktopChoiceBox::closeList() {

@@ -27,6 +27,9 @@ class DesktopChoiceBox : public ChoiceBox {
     void setSize(double width, double height) override;
 
     bool isOpen() const { return _list != nullptr; }
+    // Closes whichever box's list is open, unchanged, as the back key does; false when none is. The sheet
+    // under a list takes every touch, so at most one is open.
+    static bool closeOpenList();
     // The text the box shows now: the chosen item, else the prompt.
     const std::string& shownText() const;
 

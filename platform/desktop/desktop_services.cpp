@@ -36,6 +36,8 @@ bool closeDesktopDialog(const Services& services) {
     if (auto alert = std::dynamic_pointer_cast<DesktopNativeAlert>(services.nativeAlert);
         alert && alert->cancel())
         return true;
+    // An open choice list goes before the form that holds it.
+    if (DesktopChoiceBox::closeOpenList()) return true;
     if (auto ads = std::dynamic_pointer_cast<DesktopAds>(services.ads); ads && ads->closeShownInterstitial())
         return true;
     auto games = std::dynamic_pointer_cast<DesktopGamesService>(services.gamesService);

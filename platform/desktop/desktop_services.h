@@ -22,8 +22,8 @@ struct DesktopServicesDef {
 Services makeDesktopServices(std::shared_ptr<runtime::Sprite> overlay, DesktopServicesDef def = {});
 
 // The back key while one of the desktop's own screens is up closes it, as a phone's back key closes the
-// system's screens before the app hears it: an open alert (as its last button), else a shown
-// interstitial, else the achievements view. False when none was up.
+// system's screens before the app hears it: an open alert (as its last button), else an open choice list
+// (nothing chosen), else a shown interstitial, else the achievements view. False when none was up.
 bool closeDesktopDialog(const Services& services);
 
 }  // namespace platform

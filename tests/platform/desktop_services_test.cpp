@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_choice_box.h"
 #include "platform/desktop/desktop_games_service.h"
 #include "platform_test_support.h"
 #include "tests/platform/desktop_ui_fixture.h"
@@ -51,6 +52,27 @@ TEST_F(DesktopUiTest, BackClosesTheAlertThenTheInterstitialThenTheAchievementsVi
     EXPECT_FALSE(games->isViewOpen());
     EXPECT_FALSE(platform::closeDesktopDialog(services));
     EXPECT_TRUE(beneathHeard.empty());
+}
+
+// Escape with the feedback form's list open must not reach the game, which would close the whole form and
+// lose what was typed: the list closes first, with nothing chosen.
+TEST_F(DesktopUiTest, BackClosesAnOpenChoiceListBeforeTheGameHearsIt) {
+    platform_test::TempDataDir data;
+    platform::Services services = platform::makeDesktopServices(overlay);
+    auto box = services.makeChoiceBox();
+    box->setPrompt("Select");
+    box->setItems({"Girl", "Boy"});
+    box->setSize(240, 40);
+    stage->addChildAt(box, 1);
+    tap(*box);
+    auto* desktopBox = dynamic_cast<platform::DesktopChoiceBox*>(box.get());
+    ASSERT_TRUE(desktopBox && desktopBox->isOpen());
+
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
+    EXPECT_FALSE(desktopBox->isOpen());
+    EXPECT_EQ(box->selectedIndex(), -1);
+    EXPECT_EQ(box->parent(), stage.get()) << "the form that holds the box stays";
+    EXPECT_FALSE(platform::closeDesktopDialog(services)) << "the next back key is the game's";
 }
 
 }  // namespace
