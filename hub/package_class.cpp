@@ -667,8 +667,9 @@ void PackageClass::showYoYo() {
         return;
     }
     holder->setVisible(true);
-    sticker->image->setScaleX(0.9);
-    sticker->image->setScaleY(0.9);
+    sticker->image->setScaleX(STICKER_SCALE);
+    sticker->image->setScaleY(STICKER_SCALE);
+    sticker->image->fitInto(STICKER_BOX_WIDTH / STICKER_SCALE, STICKER_BOX_HEIGHT / STICKER_SCALE);
     holder->addChild(sticker->image);
     _shownSticker = std::move(sticker);
 }

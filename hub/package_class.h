@@ -8,6 +8,7 @@
 
 #include "games/module/game_module.h"
 #include "games/module/module_registry.h"
+#include "hub/ads/image_loader.h"
 #include "hub/carousel/carousel.h"
 #include "hub/carousel/carousel_host.h"
 #include "hub/language_file.h"
@@ -44,6 +45,11 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
     static constexpr std::string_view NET_ALERT_MESSAGE =
         "Please check your internet connection and try again";
     static constexpr std::string_view NET_ALERT_TITLE = "Cannot Access Internet";
+    // The sticker holder's area on the stage, from its origin: right of the end screens' buttons and above
+    // the more-games and achievements buttons of their lower right corner.
+    static constexpr double STICKER_BOX_WIDTH = 260;
+    static constexpr double STICKER_BOX_HEIGHT = 130;
+    static constexpr double STICKER_SCALE = 0.9;
     static constexpr std::string_view NET_ALERT_BUTTON = "Ok";
 
     // The online flag: false until the newest reachability monitor reports.
@@ -173,7 +179,7 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
     void showExitBanner();
     void hideExitBanner();
     struct Sticker {
-        std::shared_ptr<runtime::DisplayObject> image;
+        std::shared_ptr<ImageLoader> image;
         std::string campaign;
         std::string clickUrl;
     };

@@ -27,6 +27,8 @@ struct Transfer {
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     bool isImage = false;
+    std::uint32_t maxImageWidth = 0;
+    std::uint32_t maxImageHeight = 0;
     OnHttpResponse onDone;
     OnHttpImage onImage;
     OnHttpError onError;
@@ -76,13 +78,17 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
 }
 
 // The header's size is checked before decoding, so a tiny file cannot claim a huge canvas.
-std::variant<std::shared_ptr<runtime::BitmapData>, std::string> decodePng(const std::string& bytes) {
+std::variant<std::shared_ptr<runtime::BitmapData>, std::string> decodePng(const std::string& bytes,
+                                                                          std::uint32_t maxWidth,
+                                                                          std::uint32_t maxHeight) {
     static constexpr unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
     if (bytes.size() < 33 || std::memcmp(raw, SIGNATURE, 8) != 0 || std::memcmp(raw + 12, "IHDR", 4) != 0)
         return std::string("not a PNG");
     std::uint32_t width = readBigEndian(raw + 16), height = readBigEndian(raw + 20);
-    if (width == 0 || height == 0 || width > Http::MAX_IMAGE_SIDE || height > Http::MAX_IMAGE_SIDE)
+    maxWidth = std::min<std::uint32_t>(maxWidth, Http::MAX_IMAGE_SIDE);
+    maxHeight = std::min<std::uint32_t>(maxHeight, Http::MAX_IMAGE_SIDE);
+    if (width == 0 || height == 0 || width > maxWidth || height > maxHeight)
         return "PNG of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels is out of bounds";
 
@@ -144,6 +150,8 @@ class Engine {
         t->scope = runtime::currentScope();
         t->logUrl = withoutQuery(url);
         t->maxBytes = options.maxBytes;
+        t->maxImageWidth = static_cast<std::uint32_t>(std::max(options.maxImageWidth, 0));
+        t->maxImageHeight = static_cast<std::uint32_t>(std::max(options.maxImageHeight, 0));
         t->isImage = static_cast<bool>(onImage);
         t->onDone = std::move(onDone);
         t->onImage = std::move(onImage);
@@ -334,8 +342,9 @@ class Engine {
         HttpRequestId id = t.id;
         runtime::ScopeGuard scope(t.scope);
         runtime::TaskId task = runtime::clock().callLater(
-            0, [id, logUrl = t.logUrl, onDone = std::move(t.onDone), onImage = std::move(t.onImage),
-                onError = std::move(t.onError), outcome = std::move(outcome)]() mutable {
+            0, [id, logUrl = t.logUrl, maxW = t.maxImageWidth, maxH = t.maxImageHeight,
+                onDone = std::move(t.onDone), onImage = std::move(t.onImage), onError = std::move(t.onError),
+                outcome = std::move(outcome)]() mutable {
                 instance()._posted.erase(id);
                 if (auto* error = std::get_if<HttpError>(&outcome)) {
                     if (onError) onError(*error);
@@ -346,7 +355,7 @@ class Engine {
                     if (onDone) onDone(response);
                     return;
                 }
-                auto decoded = decodePng(response.body);
+                auto decoded = decodePng(response.body, maxW, maxH);
                 if (auto* bitmap = std::get_if<std::shared_ptr<runtime::BitmapData>>(&decoded)) {
                     onImage(std::move(*bitmap));
                     return;

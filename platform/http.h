@@ -28,6 +28,10 @@ struct HttpError {
 struct HttpOptions {
     double timeoutMs = 15000;            // on the runtime clock, from the start of the request
     std::size_t maxBytes = 1024 * 1024;  // a longer reply fails with TooLarge
+    // Images only: a PNG whose header claims more on a side fails with BadImage before any decoding, so a
+    // small file cannot stall a frame by decoding into a huge picture.
+    int maxImageWidth = 4096;
+    int maxImageHeight = 4096;
 };
 
 using HttpRequestId = std::uint64_t;
@@ -49,7 +53,8 @@ class Http {
     static HttpRequestId post(std::string_view url, std::span<const FormField> fields, OnHttpResponse onDone,
                               OnHttpError onError = {}, HttpOptions options = {});
     // A PNG decoded to premultiplied ARGB32; a status other than 2xx fails with Status, bytes that are
-    // not a PNG (or one larger than MAX_IMAGE_SIDE on a side) with BadImage.
+    // not a PNG (or one larger than the options' maximum, and never than MAX_IMAGE_SIDE, on a side) with
+    // BadImage.
     static constexpr int MAX_IMAGE_SIDE = 4096;
     static HttpRequestId loadImage(std::string_view url, OnHttpImage onDone, OnHttpError onError = {},
                                    HttpOptions options = {.timeoutMs = 15000, .maxBytes = 4 * 1024 * 1024});

@@ -96,7 +96,14 @@ void Carousel::refreshHolders(DisplayObjectContainer& frame) {
         if (tHold) tHold->removeChildren();
         auto entry = ads->getAlsoPlay(i);
         const bool downloaded = entry && entry->loader && tHold;
-        if (downloaded) tHold->addChild(entry->loader);
+        if (downloaded) {
+            // The default picture is the holder's frame: a download fits where it stands.
+            runtime::Rect box = picture ? picture->getBounds(tHold) : runtime::Rect{};
+            entry->loader->setX(box.x);
+            entry->loader->setY(box.y);
+            entry->loader->fitInto(box.width, box.height);
+            tHold->addChild(entry->loader);
+        }
         if (picture) picture->setVisible(!downloaded);
     }
 }

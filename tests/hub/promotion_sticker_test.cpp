@@ -23,7 +23,7 @@ class PromotionStickerTest : public hub_test::HubFixture {
         _previousServer = platform::Settings::current().configServer();
         platform::Settings::current().set("config_server", server.url());
         server.setImage("/img/a.png", hub_test::TINY_PNG);
-        server.setImage("/img/b.png", hub_test::TINY_PNG);
+        server.setImage("/img/b.png", hub_test::pngOfSize(360, 280));  // larger than its area
         server.setInitReply(R"({"result": {"ingame_multi_promo": {)"
                             R"("1": {"campaign": "Alpha", "image_url": ")" +
                             server.url("/img/a.png") +
@@ -99,6 +99,21 @@ TEST_F(PromotionStickerTest, TheHolderIsEmptiedWhenTheGameFrameComesBack) {
     ASSERT_TRUE(tap("levelSelect.firstScreen.game_7"));
     EXPECT_EQ(shown(), "none");
     EXPECT_EQ(holder()->numChildren(), 0);
+}
+
+// A large sticker ran off the stage and over the end screens' more-games and achievements buttons.
+TEST_F(PromotionStickerTest, ALargeStickerFitsItsAreaOnTheStage) {
+    stage->dispatchEvent(games::requests::SHOWYOYO);
+    stage->dispatchEvent(games::requests::SHOWYOYO);  // the second, Beta, is the large one
+    ASSERT_EQ(holder()->numChildren(), 1);
+    const runtime::Rect shown = holder()->getBounds(nullptr);
+    const runtime::Rect area{holder()->x(), holder()->y(), PackageClass::STICKER_BOX_WIDTH,
+                             PackageClass::STICKER_BOX_HEIGHT};
+    EXPECT_GT(shown.width, 0);
+    EXPECT_GE(shown.x, area.x - 0.01);
+    EXPECT_GE(shown.y, area.y - 0.01);
+    EXPECT_LE(shown.right(), std::min(area.right(), 1280.0) + 0.01);
+    EXPECT_LE(shown.bottom(), std::min(area.bottom(), 720.0) + 0.01);
 }
 
 }  // namespace

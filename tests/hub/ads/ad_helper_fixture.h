@@ -1,7 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +15,7 @@
 #include "platform/http.h"
 #include "platform/settings.h"
 #include "runtime/core/clock.h"
+#include "runtime/render/png_file.h"
 #include "testing/scripted_services.h"
 #include "testing/test_server.h"
 
@@ -26,6 +32,31 @@ inline const std::string TINY_PNG(
 
 // Real network time passes here only; the clock runs what is due, so chained requests (the reply, then its
 // pictures) all land.
+// A PNG of that size in one colour, as a server would send it.
+inline std::string pngOfSize(int width, int height) {
+    runtime::BitmapData image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * height, 0xff3366ccu);
+    auto file =
+        std::filesystem::temp_directory_path() / ("rumbleton-png-" + std::to_string(getpid()) + ".png");
+    if (!runtime::writePng(image, file.string())) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+// A tiny file whose header claims a picture of that size: its decoding would take long.
+inline std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = TINY_PNG;
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return bytes;
+}
+
 inline void settleRequests() {
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(platform::Http::waitIdle(10000));

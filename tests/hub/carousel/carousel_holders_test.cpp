@@ -116,5 +116,27 @@ TEST_F(CarouselHoldersTest, AHolderTapOpensItsEntryOnlyOnlineAndAtRest) {
     EXPECT_EQ(hub.events.size(), 1u);
 }
 
+// A picture larger than its holder once spilled over the lower carousel, and taps on the spill opened it.
+TEST_F(CarouselHoldersTest, ALargePictureFitsInsideItsHolderAndTapsBesideItOpenNothing) {
+    server.setImage("/img/a.png", pngOfSize(700, 560));
+    startAds();
+    CarouselFrame& hub = enterWithHolders();
+    setStripX(-5196);
+    auto* picture = hub::QLOAdHelper::getInstance()->getAlsoPlay(0)->loader->picture().get();
+    ASSERT_NE(picture, nullptr);
+    const runtime::Rect shown = picture->getBounds(nullptr);
+    const runtime::Rect holderBox = find(holder(0) + ".mc")->getBounds(nullptr);
+    EXPECT_GE(shown.x, holderBox.x - 0.01);
+    EXPECT_GE(shown.y, holderBox.y - 0.01);
+    EXPECT_LE(shown.right(), holderBox.right() + 0.01);
+    EXPECT_LE(shown.bottom(), holderBox.bottom() + 0.01);
+    EXPECT_NEAR(shown.width, holderBox.width, 1) << "scaled down to the holder, not below it";
+
+    const double belowX = holderBox.x + holderBox.width / 2, belowY = holderBox.bottom() + 60;
+    stage->press(belowX, belowY);
+    stage->release(belowX, belowY);
+    EXPECT_TRUE(hub.links.empty());
+}
+
 }  // namespace
 }  // namespace hub_test
