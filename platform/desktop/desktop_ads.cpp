@@ -282,12 +282,18 @@ void DesktopAds::draw(AdId ad, Slot& slot) {
         panel->setY(slot.y * scale);
     }
     slot.panel = panel;
-    // A shown interstitial covers the whole screen, as on a phone: banners go beneath it.
+    // Banners lie beneath everything else the overlay shows (an interstitial, the dimming of an alert, the
+    // achievements view, an open list), as a phone's system screens cover the app's adverts.
     int at = _overlay->numChildren();
-    if (slot.format != AdFormat::Interstitial)
-        for (const auto& [id, other] : _slots)
-            if (other.format == AdFormat::Interstitial && other.panel)
-                if (int i = _overlay->getChildIndex(other.panel.get()); i >= 0) at = std::min(at, i);
+    if (slot.format != AdFormat::Interstitial) {
+        auto isBanner = [this](const runtime::DisplayObject* o) {
+            for (const auto& [id, other] : _slots)
+                if (other.format != AdFormat::Interstitial && other.panel.get() == o) return true;
+            return false;
+        };
+        at = 0;
+        while (at < _overlay->numChildren() && isBanner(_overlay->getChildAt(at))) ++at;
+    }
     _overlay->addChildAt(panel, at);
     raise(*_overlay);
 }

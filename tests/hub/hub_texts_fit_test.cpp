@@ -98,4 +98,57 @@ TEST_F(HubTextsFitTest, EveryScreenInEveryLanguage) {
     }
 }
 
+// Letters that touch the round end of their pill read as cut off, though they fit their field.
+TEST_F(HubTextsFitTest, PillTextsLeaveRoomAtThePillsEnds) {
+    for (const char* locale : {"en", "in-ID"}) {
+        SCOPED_TRACE(locale);
+        resetSingletons();
+        std::filesystem::remove_all(data.path() / "stores");
+        doubles.application->setLanguages("en", {locale});
+        boot();
+        advance(hub::PackageClass::INTRO_DELAY_MS);
+        ASSERT_TRUE(tap("tap_click"));
+        for (const std::string owner : {"feedback_btn", "levelSelect.firstScreen.also_mc"}) {
+            SCOPED_TRACE(owner);
+            auto* field = dynamic_cast<runtime::TextField*>(
+                find(owner + (owner == "feedback_btn" ? ".sugg_txt" : ".alsoPlay_txt")));
+            auto* pill = find(owner + ".pill");
+            ASSERT_TRUE(field && pill);
+            const runtime::Rect letters = printed(*field), around = pill->getBounds(nullptr);
+            const double room = around.height / 4;
+            EXPECT_GE(letters.x, around.x + room) << "\"" << field->text() << "\"";
+            EXPECT_LE(letters.x + letters.width, around.x + around.width - room)
+                << "\"" << field->text() << "\"";
+        }
+        platform::Http::cancelAll();
+        stage->removeChildren();
+        hub.reset();
+        platform::Files::cancelAll();
+    }
+}
+
+// The title is pushed left by the ALSO PLAY panel; while a chapter tile is wholly shown, its letters must
+// stay on the stage.
+TEST_F(HubTextsFitTest, TheChapterTitleStaysReadableWhileAnyTileIsShown) {
+    bootToCarousel();
+    tap("help_snd.start_btn");
+    auto* strip = find("levelSelect.firstScreen");
+    auto* title = dynamic_cast<runtime::TextField*>(find("levelSelect.chapter_mc.chaptSel_txt"));
+    ASSERT_TRUE(strip && title);
+    for (double x = 8; x >= -5196; x -= 8) {
+        strip->setX(x);
+        advance(1000.0 / 60);
+        bool tileShown = false;
+        for (int n = 1; n <= 10; ++n) {
+            const runtime::Rect t =
+                find("levelSelect.firstScreen.game_" + std::to_string(n))->getBounds(nullptr);
+            tileShown = tileShown || (t.x >= 0 && t.x + t.width <= 1280);
+        }
+        if (!tileShown) continue;
+        const runtime::Rect letters = printed(*title);
+        ASSERT_GE(letters.x, 0) << "strip at " << x;
+        ASSERT_LE(letters.x + letters.width, 1280) << "strip at " << x;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,17 @@
 
 namespace {
 
+// Signed in, with the achievements view open; null when the service is not the desktop's.
+std::shared_ptr<platform::DesktopGamesService> openAchievementsView(const platform::Services& services) {
+    auto games = std::dynamic_pointer_cast<platform::DesktopGamesService>(services.gamesService);
+    if (!games) return nullptr;
+    games->init("client", false);
+    games->signIn();
+    runtime::clock().runDue();
+    games->showAchievements();
+    return games;
+}
+
 // The back key closes the desktop's own screens from the top down, as a phone's back key closes the
 // system's screens before the app hears it.
 TEST_F(DesktopUiTest, BackClosesTheAlertThenTheInterstitialThenTheAchievementsView) {
@@ -18,13 +29,8 @@ TEST_F(DesktopUiTest, BackClosesTheAlertThenTheInterstitialThenTheAchievementsVi
     platform::Services services = platform::makeDesktopServices(overlay);
     EXPECT_FALSE(platform::closeDesktopDialog(services)) << "nothing is up: the app takes the key";
 
-    auto games = std::dynamic_pointer_cast<platform::DesktopGamesService>(services.gamesService);
-    ASSERT_TRUE(games);
-    games->init("client", false);
-    games->signIn();
-    runtime::clock().runDue();
-    games->showAchievements();
-    ASSERT_TRUE(games->isViewOpen());
+    auto games = openAchievementsView(services);
+    ASSERT_TRUE(games && games->isViewOpen());
 
     auto& ads = *services.ads;
     platform::AdId inter = ads.createInterstitial("0123456789abcdef0123456789abcdef");
@@ -73,6 +79,33 @@ TEST_F(DesktopUiTest, BackClosesAnOpenChoiceListBeforeTheGameHearsIt) {
     EXPECT_EQ(box->selectedIndex(), -1);
     EXPECT_EQ(box->parent(), stage.get()) << "the form that holds the box stays";
     EXPECT_FALSE(platform::closeDesktopDialog(services)) << "the next back key is the game's";
+}
+
+// A banner that loads while an alert or the achievements view is up was drawn over their dimming.
+TEST_F(DesktopUiTest, BannersStayBeneathAlertsAndTheAchievementsView) {
+    platform_test::TempDataDir data;
+    platform::Services services = platform::makeDesktopServices(overlay);
+    auto& ads = *services.ads;
+    auto games = openAchievementsView(services);
+    ASSERT_TRUE(games && games->isViewOpen());
+    services.nativeAlert->show("", "Want to prank someone else?", {{"Yes", nullptr}, {"No", nullptr}});
+
+    platform::AdId banner =
+        ads.createBanner("0123456789abcdef0123456789abcdef", platform::AdFormat::Banner, false);
+    ads.load(banner);
+    runtime::clock().advance(500);
+    ads.show(banner);
+    ASSERT_TRUE(ads.isOnScreen(banner));
+    auto* alert = overlay->getChildByName("nativeAlert");
+    ASSERT_NE(alert, nullptr);
+    int bannerAt = overlay->getChildIndex(overlay->getChildByName("ad_" + std::to_string(banner)));
+    EXPECT_GE(bannerAt, 0);
+    for (int i = 0; i < overlay->numChildren(); ++i) {
+        if (overlay->getChildAt(i)->name() == "ad_" + std::to_string(banner)) continue;
+        EXPECT_LT(bannerAt, i) << overlay->getChildAt(i)->name() << " lies beneath the banner";
+    }
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
+    EXPECT_TRUE(platform::closeDesktopDialog(services));
 }
 
 }  // namespace
