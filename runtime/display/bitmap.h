@@ -20,8 +20,11 @@ class Bitmap : public DisplayObject {
   public:
     explicit Bitmap(std::shared_ptr<const BitmapData> data = nullptr) : _data(std::move(data)) {}
     const std::shared_ptr<const BitmapData>& bitmapData() const { return _data; }
-    void setBitmapData(std::shared_ptr<const BitmapData> data) { _data = std::move(data); }
-    bool smoothing = true;
+    void setBitmapData(std::shared_ptr<const BitmapData> data) {
+        if (data != _data) markDisplayChanged();
+        _data = std::move(data);
+    }
+    bool smoothing = true;  // read as the bitmap is drawn; set it before it shows
 
     bool isInteractive() const override { return false; }
     Rect localBounds() const override {

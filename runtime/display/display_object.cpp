@@ -14,7 +14,7 @@ void DisplayObject::setRotation(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg > 180) deg -= 360;
     if (deg < -180) deg += 360;
-    _rotation = deg;
+    set(_rotation, deg);
 }
 
 EventDispatcher* DisplayObject::eventParent() const {
@@ -60,10 +60,10 @@ void DisplayObject::setWidth(double w) {
     if (local.width <= 0) return;
     double current = width();
     if (current <= 0) {
-        _scaleX = w / local.width;
+        set(_scaleX, w / local.width);
         return;
     }
-    _scaleX *= w / current;
+    set(_scaleX, _scaleX * w / current);
 }
 
 void DisplayObject::setHeight(double h) {
@@ -71,10 +71,10 @@ void DisplayObject::setHeight(double h) {
     if (local.height <= 0) return;
     double current = height();
     if (current <= 0) {
-        _scaleY = h / local.height;
+        set(_scaleY, h / local.height);
         return;
     }
-    _scaleY *= h / current;
+    set(_scaleY, _scaleY * h / current);
 }
 
 namespace {

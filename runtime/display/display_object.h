@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/display_changes.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/geom/geometry.h"
 
@@ -28,13 +29,16 @@ class DisplayObject : public EventDispatcher {
     double rotation() const { return _rotation; }  // degrees
     double alpha() const { return _alpha; }
     bool visible() const { return _visible; }
-    void setX(double v) { _x = v; }
-    void setY(double v) { _y = v; }
-    void setScaleX(double v) { _scaleX = v; }  // negative mirrors
-    void setScaleY(double v) { _scaleY = v; }
+    void setX(double v) { set(_x, v); }
+    void setY(double v) { set(_y, v); }
+    void setScaleX(double v) { set(_scaleX, v); }  // negative mirrors
+    void setScaleY(double v) { set(_scaleY, v); }
     void setRotation(double deg);
-    void setAlpha(double v) { _alpha = v; }
-    void setVisible(bool v) { _visible = v; }
+    void setAlpha(double v) { set(_alpha, v); }
+    void setVisible(bool v) {
+        if (v != _visible) markDisplayChanged();
+        _visible = v;
+    }
 
     // Whether the object itself can be the target of touches; its children decide for themselves.
     bool mouseEnabled() const { return _mouseEnabled; }
@@ -90,6 +94,10 @@ class DisplayObject : public EventDispatcher {
     friend class DisplayObjectContainer;
     friend class Stage;
     Matrix matrixWithoutPosition() const { return Matrix::fromParts(0, 0, _scaleX, _scaleY, _rotation); }
+    static void set(double& field, double v) {
+        if (!(v == field)) markDisplayChanged();
+        field = v;
+    }
 
     std::string _name;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;

@@ -48,6 +48,7 @@ void DisplayObjectContainer::attach(std::shared_ptr<DisplayObject> child, int in
     auto keepSelf = self();
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
+    markDisplayChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     if (!_stage || child->_parent != this) return;
@@ -88,6 +89,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
         auto it = std::find(_children.begin(), _children.end(), child);
         if (it != _children.end()) _children.erase(it);
         child->_parent = nullptr;
+        markDisplayChanged();
     }
     return child;
 }
@@ -137,15 +139,18 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     int from = getChildIndex(child);
     if (from < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
+    if (from == index) return;
     auto held = _children[from];
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, held);
+    markDisplayChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(_children[ia], _children[ib]);
+    markDisplayChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

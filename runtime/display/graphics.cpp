@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "runtime/display/display_changes.h"
+
 namespace runtime {
 
 void Graphics::changed() {
     ++_version;
+    markDisplayChanged();
 }
 
 void Graphics::clear() {

@@ -82,6 +82,7 @@ void Stage::setFocus(DisplayObject* object) {
     std::shared_ptr<EventDispatcher> next = object ? object->weak_from_this().lock() : nullptr;
     if (previous == next) return;
     _focus = next;
+    markDisplayChanged();  // a focused input field shows its caret
     // The old object hears its loss first; a listener may move the focus again, and then the newer
     // change stands and this one sends nothing more.
     if (previous) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "runtime/core/log.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/sprite.h"
+#include "runtime/render/damage_region_internal.h"
 #include "runtime/render/png_file.h"
 #include "runtime/text/text_field.h"
 #include "runtime/text/text_layout_internal.h"
@@ -91,14 +93,14 @@ Rect inkBounds(const Graphics& g) {
     return {l - halfStroke, t - halfStroke, r - l + 2 * halfStroke, b - t + 2 * halfStroke};
 }
 
-struct IntRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool isEmpty() const { return w <= 0 || h <= 0; }
-    bool operator==(const IntRect&) const = default;
-};
+using IntRect = PixelRect;
 
-// Pixels of the image that the local rectangle can touch under the matrix, with a pixel for antialiasing.
-IntRect deviceRect(const Rect& local, const cairo_matrix_t& m, int width, int height) {
+cairo_matrix_t toCairo(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+// Pixels within `limit` that the local rectangle can touch under the matrix, with a pixel for antialiasing.
+IntRect deviceRect(const Rect& local, const cairo_matrix_t& m, const IntRect& limit) {
     if (local.isEmpty()) return {};
     double xs[4] = {local.x, local.right(), local.x, local.right()};
     double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
@@ -109,39 +111,113 @@ IntRect deviceRect(const Rect& local, const cairo_matrix_t& m, int width, int he
         y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
     }
     if (!finite(x0, y0) || !finite(x1, y1)) return {};
-    double l = std::max(0.0, std::floor(x0) - 1), t = std::max(0.0, std::floor(y0) - 1);
-    double r = std::min(double(width), std::ceil(x1) + 1), b = std::min(double(height), std::ceil(y1) + 1);
+    double l = std::max(double(limit.x), std::floor(x0) - 1),
+           t = std::max(double(limit.y), std::floor(y0) - 1);
+    double r = std::min(double(limit.x + limit.w), std::ceil(x1) + 1);
+    double b = std::min(double(limit.y + limit.h), std::ceil(y1) + 1);
     if (r <= l || b <= t) return {};
     return {int(l), int(t), int(r - l), int(b - t)};
 }
 
+bool contains(const IntRect& outer, const IntRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+IntRect shifted(IntRect r, int dx, int dy) {
+    return {r.x + dx, r.y + dy, r.w, r.h};
+}
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+// Whether `to` is `from` moved by whole device pixels, and by how many.
+bool wholePixelMove(const cairo_matrix_t& from, const cairo_matrix_t& to, int& dx, int& dy) {
+    if (from.xx != to.xx || from.yx != to.yx || from.xy != to.xy || from.yy != to.yy) return false;
+    // The same fraction of a pixel exactly, so the rasterizer's grid meets the art at the same points.
+    auto whole = [](double a) { return std::abs(a) < 1e6 ? std::floor(a) : NAN; };
+    double fx = whole(from.x0), fy = whole(from.y0), tx = whole(to.x0), ty = whole(to.y0);
+    if (!finite(fx, fy) || !finite(tx, ty) || from.x0 - fx != to.x0 - tx || from.y0 - fy != to.y0 - ty)
+        return false;
+    dx = int(tx - fx), dy = int(ty - fy);
+    return true;
+}
+
+bool sameOwner(const std::weak_ptr<const EventDispatcher>& a, const std::weak_ptr<const EventDispatcher>& b) {
+    return !a.owner_before(b) && !b.owner_before(a) && !a.expired();
+}
+
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Shapes that stand still are drawn once into a surface of their own and then only composited, which gives
-// the same pixels (compositing "over" is associative) at a fraction of the cost. An entry is keyed by the
-// graphics and checked against its owner (a new object at a reused address is not the old one), its version
-// and the exact device transform; one that moved is drawn directly until it rests for a frame.
+// Still art is drawn once into a surface of its own and then only composited, which gives the same pixels
+// (compositing "over" is associative) at a fraction of the cost. The surface keeps only the inked pixels,
+// but it was drawn for the whole of `covered` (the image and a margin around it), so it serves the shape for
+// as long as it moves by whole pixels within that. An entry is keyed by the graphics and checked against its
+// owner (a new object at a reused address is not the old one) and its version; art that moved otherwise is
+// drawn directly until it rests for a frame.
 struct CachedShape {
     std::weak_ptr<const EventDispatcher> owner;
     std::uint64_t version = 0;
-    bool known = false;
-    cairo_matrix_t matrix{};
-    Rect ink;
-    IntRect area;
+    Rect ink;  // local bounds of what the paths can touch
+    cairo_matrix_t seen{};
+    bool seenValid = false;
+    bool rasterized = false;
+    bool refused = false;  // found no room in the budget at this transform
+    cairo_matrix_t raster{};
+    IntRect covered;
+    IntRect inked;  // where `surface` lies; empty when nothing is inked
     SurfacePtr surface{nullptr, cairo_surface_destroy};
     std::uint64_t lastFrame = 0;
+
+    void see(const cairo_matrix_t& m) {
+        seen = m;
+        seenValid = true;
+    }
 };
+
+// Drawn around the image, so art that slides in by whole pixels keeps its surface.
+constexpr int COVER_MARGIN = 256;
 
 struct ShapeCache {
     std::unordered_map<const Graphics*, CachedShape> entries;
     std::uint64_t frame = 0;
     std::size_t pixels = 0;
-    std::size_t budget = 0;  // pixels of all cached surfaces together
+    std::size_t budget = 0;  // inked pixels of all cached surfaces together
+
+    void drop(CachedShape& e) {
+        if (e.surface) pixels -= std::size_t(e.inked.w) * e.inked.h;
+        e.surface.reset();
+        e.rasterized = false;
+        e.refused = false;
+    }
+
+    // The entry of the graphics, current for its version; null for objects that are not shared-owned, which
+    // nothing can check an entry against.
+    CachedShape* entry(const DisplayObject& owner, const Graphics& g) {
+        std::weak_ptr<const EventDispatcher> self = owner.weak_from_this();
+        if (self.expired()) return nullptr;
+        CachedShape& e = entries[&g];
+        if (!sameOwner(e.owner, self)) {
+            drop(e);
+            e = CachedShape{};
+            e.owner = self;
+            e.version = g.version() + 1;
+        }
+        if (e.version != g.version()) {
+            drop(e);
+            e.seenValid = false;
+            e.version = g.version();
+            e.ink = inkBounds(g);
+        }
+        e.lastFrame = frame;
+        return &e;
+    }
 
     void sweep() {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastFrame != frame) {
-                if (it->second.surface) pixels -= std::size_t(it->second.area.w) * it->second.area.h;
+                drop(it->second);
                 it = entries.erase(it);
             } else {
                 ++it;
@@ -150,25 +226,139 @@ struct ShapeCache {
     }
 };
 
-bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
-    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+// One piece of art as a frame draws it: what it is, its content's version, where and how it lands.
+struct DrawnArt {
+    const void* id = nullptr;  // the graphics, text field or bitmap
+    std::weak_ptr<const EventDispatcher> owner;
+    std::shared_ptr<const void> held;  // a bitmap's pixels, so their address is not reused while compared
+    std::uint64_t content = 0;
+    cairo_matrix_t matrix{};
+    double alpha = 1;
+    std::uint64_t groups = 0;  // the ancestors composited as groups, with their alpha
+    IntRect area;
+
+    bool drawsLike(const DrawnArt& o) const {
+        return content == o.content && alpha == o.alpha && groups == o.groups && area == o.area &&
+               sameMatrix(matrix, o.matrix) && sameOwner(owner, o.owner);
+    }
+};
+
+std::uint64_t mixGroup(std::uint64_t groups, const void* object, double alpha) {
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof alpha);
+    std::memcpy(&bits, &alpha, sizeof bits);
+    std::uint64_t h = groups ^ (reinterpret_cast<std::uintptr_t>(object) + 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+    h ^= bits + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// Lists the art a frame draws, in drawing order, without drawing it. It walks the list as the painter does.
+struct ArtRecorder {
+    ShapeCache& cache;
+    IntRect image;
+    std::vector<DrawnArt>& out;
+
+    void object(const DisplayObject& o, const Matrix& m, std::uint64_t groups) {
+        if (!o.visible()) return;
+        double alpha = std::min(o.alpha(), 1.0);
+        if (!(alpha > 0) || !m.isInvertible()) return;
+        cairo_matrix_t cm = toCairo(m);
+        if (auto* s = dynamic_cast<const Shape*>(&o)) return art(o, s->graphics(), cm, alpha, groups);
+        bool group = alpha < 1 && !paintsOnce(o);
+        std::uint64_t inner = group ? mixGroup(groups, &o, alpha) : groups;
+        double paintAlpha = group ? 1 : alpha;
+        if (auto* t = dynamic_cast<const TextField*>(&o)) {
+            if (!(t->boxWidth() > 0 && t->boxHeight() > 0)) return;
+            // The caret shows in an input field that has the focus.
+            std::uint64_t caret =
+                t->type() == TextField::Type::Input && t->hasFocus() ? t->caretIndex() + 1 : 0;
+            add(o, t, t->version() * 0x100000001B3ull ^ caret, cm, paintAlpha, inner,
+                deviceRect(t->localBounds(), cm, image));
+        } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+            const auto& data = b->bitmapData();
+            if (!data) return;
+            DrawnArt& a = add(o, b, reinterpret_cast<std::uintptr_t>(data.get()) * 2 + b->smoothing, cm,
+                              paintAlpha, inner, deviceRect(b->localBounds(), cm, image));
+            a.held = data;
+        } else if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            if (auto* sp = dynamic_cast<const Sprite*>(c)) art(o, sp->graphics(), cm, 1, inner);
+            for (const auto& child : c->children()) object(*child, m * child->matrix(), inner);
+        }
+    }
+
+    void art(const DisplayObject& owner, const Graphics& g, const cairo_matrix_t& m, double alpha,
+             std::uint64_t groups) {
+        if (g.isEmpty()) return;
+        CachedShape* e = cache.entry(owner, g);
+        add(owner, &g, g.version(), m, alpha, groups, deviceRect(e ? e->ink : inkBounds(g), m, image));
+    }
+
+    DrawnArt& add(const DisplayObject& owner, const void* id, std::uint64_t content, const cairo_matrix_t& m,
+                  double alpha, std::uint64_t groups, IntRect area) {
+        DrawnArt& a = out.emplace_back();
+        a.id = id;
+        a.owner = owner.weak_from_this();
+        a.content = content;
+        a.matrix = m;
+        a.alpha = alpha;
+        a.groups = groups;
+        a.area = area;
+        return a;
+    }
+};
+
+// What differs between two frames' art: the old and new places of art that changed, came or went, and of
+// art whose stacking changed (of two pieces that swapped, at least one is counted).
+void diff(const std::vector<DrawnArt>& before, const std::vector<DrawnArt>& now,
+          std::unordered_map<const void*, std::size_t>& index, DamageRegion& damage) {
+    index.clear();
+    for (std::size_t i = 0; i < before.size(); ++i) index.emplace(before[i].id, i);
+    std::vector<bool> kept(before.size(), false);
+    std::size_t next = 0;  // art before this index in `before` is stacked below what was kept so far
+    for (const DrawnArt& a : now) {
+        auto it = index.find(a.id);
+        if (it != index.end() && it->second >= next && before[it->second].drawsLike(a)) {
+            kept[it->second] = true;
+            next = it->second + 1;
+            continue;
+        }
+        damage.add(a.area);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i]) damage.add(before[i].area);
 }
 
 struct Painter {
     cairo_t* cr;
     ShapeCache* cache;  // null: draw everything directly
-    int width, height;
+    IntRect image;
+    const DamageRegion* damage;  // null: the whole image is drawn
+
+    bool drawn(const IntRect& area) const { return !area.isEmpty() && (!damage || damage->touches(area)); }
+
+    IntRect here(const Rect& local) const {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        return deviceRect(local, m, image);
+    }
 
     void object(const DisplayObject& o, const Matrix& m) {
         if (!o.visible()) return;
         double alpha = std::min(o.alpha(), 1.0);
         if (!(alpha > 0)) return;
-        cairo_matrix_t cm = {m.a, m.b, m.c, m.d, m.tx, m.ty}, inverse = cm;
+        cairo_matrix_t cm = toCairo(m), inverse = cm;
         if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;  // zero scale: nothing shows
         cairo_save(cr);
         cairo_transform(cr, &cm);
         if (auto* s = dynamic_cast<const Shape*>(&o)) {
             shape(o, s->graphics(), alpha, paintsOnce(o));
+            cairo_restore(cr);
+            return;
+        }
+        auto* t = dynamic_cast<const TextField*>(&o);
+        auto* b = t ? nullptr : dynamic_cast<const Bitmap*>(&o);
+        if ((t || b) && !drawn(here(o.localBounds()))) {
             cairo_restore(cr);
             return;
         }
@@ -179,9 +369,9 @@ struct Painter {
         }
         if (group) cairo_push_group(cr);
         double paintAlpha = group ? 1 : alpha;
-        if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (t) {
             text(*t);
-        } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+        } else if (b) {
             bitmap(*b, paintAlpha);
         } else if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
             if (auto* sp = dynamic_cast<const Sprite*>(c)) shape(o, sp->graphics(), 1, true);
@@ -199,21 +389,24 @@ struct Painter {
         if (g.isEmpty()) return;
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
-        CachedShape* e = cache ? entry(owner, g) : nullptr;
-        Rect ink = e ? e->ink : inkBounds(g);
-        IntRect area = deviceRect(ink, m, width, height);
-        if (area.isEmpty()) return;  // off the image
-        if (e) {
-            if (!sameMatrix(e->matrix, m) || !(e->area == area)) {
-                if (e->surface) cache->pixels -= std::size_t(e->area.w) * e->area.h;
-                e->surface.reset();
-                e->matrix = m;
-                e->area = area;
-            } else if (!e->surface && cache->pixels + std::size_t(area.w) * area.h <= cache->budget) {
-                e->surface = rasterize(g, m, area);
-                if (e->surface) cache->pixels += std::size_t(area.w) * area.h;
+        CachedShape* e = cache ? cache->entry(owner, g) : nullptr;
+        IntRect area = deviceRect(e ? e->ink : inkBounds(g), m, image);
+        if (e && e->rasterized) {
+            int dx = 0, dy = 0;
+            if (wholePixelMove(e->raster, m, dx, dy) &&
+                (area.isEmpty() || contains(shifted(e->covered, dx, dy), area))) {
+                e->see(m);
+                if (e->surface && drawn(area)) blit(e->surface.get(), shifted(e->inked, dx, dy), alpha);
+                return;
             }
-            if (e->surface) return blit(e->surface.get(), area, alpha);
+            cache->drop(*e);
+        }
+        bool resting = e && e->seenValid && sameMatrix(e->seen, m);
+        if (e) e->see(m);
+        if (!drawn(area)) return;
+        if (resting && !e->refused && rasterize(*e, g, m)) {
+            if (e->surface) blit(e->surface.get(), e->inked, alpha);
+            return;
         }
         if (alpha >= 1 || onePass) return graphics(g, alpha);
         cairo_save(cr);
@@ -228,37 +421,66 @@ struct Painter {
         cairo_restore(cr);
     }
 
-    CachedShape* entry(const DisplayObject& owner, const Graphics& g) {
-        std::weak_ptr<const EventDispatcher> self = owner.weak_from_this();
-        if (self.expired()) return nullptr;  // not shared-owned: nothing to check a cached entry against
-        CachedShape& e = cache->entries[&g];
-        if (e.owner.owner_before(self) || self.owner_before(e.owner) || e.owner.expired()) {
-            if (e.surface) cache->pixels -= std::size_t(e.area.w) * e.area.h;
-            e = CachedShape{};
-            e.owner = self;
-        }
-        if (!e.known || e.version != g.version()) {
-            if (e.surface) cache->pixels -= std::size_t(e.area.w) * e.area.h;
-            e.surface.reset();
-            e.matrix = {};
-            e.version = g.version();
-            e.ink = inkBounds(g);
-            e.known = true;
-        }
-        e.lastFrame = cache->frame;
-        return &e;
-    }
-
-    static SurfacePtr rasterize(const Graphics& g, const cairo_matrix_t& m, const IntRect& area) {
-        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.w, area.h), cairo_surface_destroy);
-        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return {nullptr, cairo_surface_destroy};
+    // Draws the art over its covered rectangle and keeps the inked part, when the budget has room for it.
+    bool rasterize(CachedShape& e, const Graphics& g, const cairo_matrix_t& m) {
+        IntRect around{image.x - COVER_MARGIN, image.y - COVER_MARGIN, image.w + 2 * COVER_MARGIN,
+                       image.h + 2 * COVER_MARGIN};
+        IntRect covered = deviceRect(e.ink, m, around);
+        if (covered.isEmpty() || std::size_t(covered.w) * covered.h > cache->budget) return false;
+        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, covered.w, covered.h),
+                     cairo_surface_destroy);
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
         cairo_t* c = cairo_create(s.get());
-        cairo_translate(c, -area.x, -area.y);
+        cairo_translate(c, -covered.x, -covered.y);
         cairo_transform(c, &m);
-        Painter{c, nullptr, 0, 0}.graphics(g, 1);
+        Painter{c, nullptr, {}, nullptr}.graphics(g, 1);
         cairo_destroy(c);
         cairo_surface_flush(s.get());
-        return s;
+        IntRect inked = trim(s, covered);
+        std::size_t size = std::size_t(inked.w) * inked.h;
+        if (inked.isEmpty()) size = 0;
+        if (cache->pixels + size > cache->budget) {
+            e.refused = true;
+            return false;
+        }
+        e.rasterized = true;
+        e.raster = m;
+        e.covered = covered;
+        e.inked = inked;
+        e.surface = size ? std::move(s) : SurfacePtr{nullptr, cairo_surface_destroy};
+        cache->pixels += size;
+        return true;
+    }
+
+    // Cuts the surface down to its pixels that are not fully transparent; returns where they lie.
+    static IntRect trim(SurfacePtr& s, const IntRect& at) {
+        int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+        int stride = cairo_image_surface_get_stride(s.get());
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        int l = w, r = -1, t = h, b = -1;
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+            int x0 = 0;
+            while (x0 < w && row[x0] == 0) ++x0;
+            if (x0 == w) continue;
+            int x1 = w - 1;
+            while (row[x1] == 0) --x1;
+            l = std::min(l, x0), r = std::max(r, x1), t = std::min(t, y), b = y;
+        }
+        if (r < 0) return {};
+        IntRect inked{at.x + l, at.y + t, r - l + 1, b - t + 1};
+        if (inked.w == w && inked.h == h) return inked;
+        SurfacePtr cut(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, inked.w, inked.h),
+                       cairo_surface_destroy);
+        if (cairo_surface_status(cut.get()) != CAIRO_STATUS_SUCCESS) return at;
+        unsigned char* to = cairo_image_surface_get_data(cut.get());
+        int toStride = cairo_image_surface_get_stride(cut.get());
+        for (int y = 0; y < inked.h; ++y)
+            std::memcpy(to + std::size_t(y) * toStride,
+                        data + std::size_t(t + y) * stride + std::size_t(l) * 4, std::size_t(inked.w) * 4);
+        cairo_surface_mark_dirty(cut.get());
+        s = std::move(cut);
+        return inked;
     }
 
     void blit(cairo_surface_t* s, const IntRect& area, double alpha) {
@@ -412,24 +634,79 @@ struct Painter {
 struct Renderer::Impl {
     cairo_surface_t* surface = nullptr;
     ShapeCache cache;
+    bool tracking = true;
+    // What the image shows, for comparing the next frame against: the root, its background, the display
+    // list's generation and the art drawn.
+    const DisplayObject* root = nullptr;
+    std::weak_ptr<const EventDispatcher> rootOwner;
+    std::uint32_t background = 0;
+    std::uint64_t generation = 0;
+    std::vector<DrawnArt> drawn, next;
+    std::unordered_map<const void*, std::size_t> index;
+    DamageRegion damage;
+    std::vector<PixelRect> none;
+
     ~Impl() {
         if (surface) cairo_surface_destroy(surface);
     }
 
-    void draw(const DisplayObject& object, const Matrix& m, std::uint32_t background) {
-        int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-        cache.budget = 4 * std::size_t(w) * h;
+    IntRect image() const {
+        return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+    }
+
+    void render(const DisplayObject& object, const Matrix& m, std::uint32_t rgb) {
+        std::weak_ptr<const EventDispatcher> owner = object.weak_from_this();
+        bool sameRoot = tracking && root == &object && sameOwner(rootOwner, owner) && background == rgb;
+        if (sameRoot && generation == displayGeneration()) {
+            damage.clear();
+            return;
+        }
         ++cache.frame;
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        setColor(cr, background, 1);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        Painter{cr, &cache, w, h}.object(object, m);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        next.clear();
+        ArtRecorder{cache, image(), next}.object(object, m, 0);
+        damage.clear();
+        if (sameRoot)
+            diff(drawn, next, index, damage);
+        else
+            damage.add(image());
+        std::swap(drawn, next);
+        root = tracking ? &object : nullptr;
+        rootOwner = owner;
+        background = rgb;
+        generation = displayGeneration();
+        paint(object, m, rgb);
+    }
+
+    // A drawing with its own transform: no frame to compare with before or after.
+    void renderAlone(const DisplayObject& object, const Matrix& m, std::uint32_t rgb) {
+        ++cache.frame;
+        root = nullptr;
+        drawn.clear();
+        damage.clear();
+        damage.add(image());
+        paint(object, m, rgb);
+    }
+
+    void paint(const DisplayObject& object, const Matrix& m, std::uint32_t rgb) {
+        cache.budget = BUDGET_FRAMES * std::size_t(image().w) * image().h;
+        if (!damage.isEmpty()) {
+            cairo_t* cr = cairo_create(surface);
+            for (const PixelRect& r : damage.rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            setColor(cr, rgb, 1);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            bool whole = damage.rects().size() == 1 && damage.rects()[0] == image();
+            Painter{cr, &cache, image(), whole ? nullptr : &damage}.object(object, m);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+        }
         cache.sweep();
     }
+
+    // Enough for the still art of a busy scene, each piece trimmed to its ink.
+    static constexpr std::size_t BUDGET_FRAMES = 6;
 };
 
 Renderer::Renderer(const RenderOptions& options)
@@ -441,12 +718,17 @@ Renderer::Renderer(const RenderOptions& options)
         log("render: image " + std::to_string(options.width) + "x" + std::to_string(options.height) +
             ": size out of range; using " + std::to_string(_width) + "x" + std::to_string(_height));
     _impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    _impl->tracking = options.damageTracking;
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::render(const DisplayObject& root) {
-    _impl->draw(root, root.concatenatedMatrix(), _background);
+    _impl->render(root, root.concatenatedMatrix(), _background);
+}
+
+const std::vector<PixelRect>& Renderer::damage() const {
+    return _impl->damage.rects();
 }
 
 void Renderer::renderFitted(const DisplayObject& object, double margin) {
@@ -454,7 +736,7 @@ void Renderer::renderFitted(const DisplayObject& object, double margin) {
     double aw = _width - 2 * margin, ah = _height - 2 * margin;
     double s = b.isEmpty() || aw <= 0 || ah <= 0 ? 0 : std::min(aw / b.width, ah / b.height);
     Matrix m{s, 0, 0, s, (_width - b.width * s) / 2 - b.x * s, (_height - b.height * s) / 2 - b.y * s};
-    _impl->draw(object, m, _background);
+    _impl->renderAlone(object, m, _background);
 }
 
 const std::uint32_t* Renderer::pixels() const {

@@ -51,12 +51,15 @@ int TextField::length() const {
 }
 
 void TextField::setText(std::string_view utf8) {
+    // A clock sets the same text every frame; nothing changes then, so nothing needs drawing.
+    bool unchanged =
+        utf8 == _text && (_runs.empty() || (_runs.size() == 1 && same(_runs[0].format, _default)));
     _text = utf8;
     _runs.clear();
     int n = length();
     if (n > 0) _runs.push_back({0, n, _default});
     _caret = std::min(_caret, n);
-    changed();
+    if (!unchanged) changed();
 }
 
 void TextField::appendText(std::string_view utf8) {
@@ -117,7 +120,9 @@ void TextField::normalizeRuns() {
 }
 
 void TextField::setCaretIndex(int index) {
-    _caret = std::clamp(index, 0, length());
+    int caret = std::clamp(index, 0, length());
+    if (caret != _caret) changed();
+    _caret = caret;
 }
 
 bool TextField::hasFocus() const {

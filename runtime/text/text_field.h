@@ -81,20 +81,23 @@ class TextField : public DisplayObject {
     void setBoxSize(double w, double h) {
         _boxWidth = w;
         _boxHeight = h;
-        ++_version;
+        changed();
     }
     bool multiline() const { return _multiline; }
     void setMultiline(bool v) {
         _multiline = v;
-        ++_version;
+        changed();
     }
     bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool v) {
         _wordWrap = v;
-        ++_version;
+        changed();
     }
     Type type() const { return _type; }
-    void setType(Type t) { _type = t; }
+    void setType(Type t) {
+        if (t != _type) markDisplayChanged();  // an input field with the focus shows its caret
+        _type = t;
+    }
     bool selectable() const { return _selectable; }
     void setSelectable(bool v) { _selectable = v; }
     int maxChars() const { return _maxChars; }  // 0: no limit
@@ -103,7 +106,7 @@ class TextField : public DisplayObject {
     bool displayAsPassword() const { return _password; }
     void setDisplayAsPassword(bool v) {
         _password = v;
-        ++_version;
+        changed();
     }
 
     // Input: typed text goes in at the caret; backspace removes the character before it. Both send "change".
@@ -126,7 +129,10 @@ class TextField : public DisplayObject {
   private:
     friend const TextLayout& textLayoutOf(const TextField& field);
     void normalizeRuns();
-    void changed() { ++_version; }
+    void changed() {
+        ++_version;
+        markDisplayChanged();
+    }
 
     std::string _text;
     ResolvedTextFormat _default;

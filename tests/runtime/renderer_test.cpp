@@ -435,6 +435,63 @@ TEST_F(RendererTest, LaterFramesFollowEveryChange) {
     }
 }
 
+// A frame redraws the old and new places of what changed and nothing else; a still frame draws nothing.
+TEST_F(RendererTest, RedrawsOnlyWhereSomethingChanged) {
+    struct Scene {
+        std::shared_ptr<runtime::Stage> stage = std::make_shared<runtime::Stage>(200, 100);
+        std::shared_ptr<Shape> red = rect(10, 10, 40, 40, 0xFF0000);
+        std::shared_ptr<Shape> blue = rect(30, 30, 40, 40, 0x0000FF);
+        std::shared_ptr<TextField> label = text("0:42", {}, 60, 20);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Scene&)> change;
+        std::vector<runtime::Point> redrawn, untouched;
+    } cases[] = {
+        {"nothing", [](Scene&) {}, {}, {{20, 20}, {150, 80}}},
+        {"the same value set again",
+         [](Scene& s) {
+             s.red->setX(0);
+             s.label->setText("0:42");
+             s.stage->setChildIndex(s.blue.get(), 1);
+         },
+         {},
+         {{20, 20}, {150, 80}}},
+        {"moved", [](Scene& s) { s.red->setX(100); }, {{20, 20}, {120, 20}}, {{150, 80}, {80, 90}}},
+        {"restacked",
+         [](Scene& s) { s.stage->swapChildren(s.red.get(), s.blue.get()); },
+         {{40, 40}},
+         {{150, 80}}},
+        {"text changed", [](Scene& s) { s.label->setText("0:41"); }, {{150, 75}}, {{20, 20}}},
+        {"removed", [](Scene& s) { s.stage->removeChild(s.blue.get()); }, {{60, 60}}, {{150, 80}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.stage->addChild(s.red);
+        s.stage->addChild(s.blue);
+        s.label->setX(130);
+        s.label->setY(70);
+        s.stage->addChild(s.label);
+        Renderer r(RenderOptions{.width = 200, .height = 100});
+        r.render(*s.stage);
+        ASSERT_EQ(r.damage(), (std::vector<runtime::PixelRect>{{0, 0, 200, 100}}))
+            << "the first frame is whole";
+        c.change(s);
+        r.render(*s.stage);
+        auto covered = [&](runtime::Point p) {
+            for (const auto& d : r.damage())
+                if (p.x >= d.x && p.x < d.x + d.w && p.y >= d.y && p.y < d.y + d.h) return true;
+            return false;
+        };
+        if (c.redrawn.empty()) {
+            EXPECT_TRUE(r.damage().empty());
+        }
+        for (auto p : c.redrawn) EXPECT_TRUE(covered(p)) << p.x << "," << p.y << " was not redrawn";
+        for (auto p : c.untouched) EXPECT_FALSE(covered(p)) << p.x << "," << p.y << " was redrawn";
+    }
+}
+
 // A scene with every kind of content. Compared with a committed image; set RUMBLETON_UPDATE_GOLDEN=1 to
 // write a new one after a deliberate change.
 TEST_F(RendererTest, SceneMatchesTheGoldenImage) {
