@@ -79,10 +79,38 @@ class EnvelopeShape {
     double _n, _a = 0, _d = 0, _r = 0, _s = 1;
 };
 
+// One turn of a sine, read with linear interpolation: within 2e-6 of std::sin, far below a 16-bit step, and
+// a fraction of its cost per sample.
+class SineTable {
+  public:
+    static constexpr int SIZE = 2048;
+    SineTable() {
+        for (int i = 0; i <= SIZE; ++i) _values[i] = std::sin(TWO_PI * i / SIZE);
+    }
+    // sin(2 pi phase) for a phase in [0, 1).
+    double at(double phase) const {
+        double x = phase * SIZE;
+        int i = static_cast<int>(x);
+        i = std::clamp(i, 0, SIZE - 1);
+        double f = x - i;
+        return _values[i] + f * (_values[i + 1] - _values[i]);
+    }
+    // sin(2 pi phase) for any phase.
+    double turn(double phase) const { return at(phase - std::floor(phase)); }
+
+  private:
+    double _values[SIZE + 1];
+};
+
+const SineTable& sine() {
+    static const SineTable table;
+    return table;
+}
+
 double oscillator(Waveform w, double phase) {
     switch (w) {
         case Waveform::Sine:
-            return std::sin(TWO_PI * phase);
+            return sine().at(phase);
         case Waveform::Square:
             return phase < 0.5 ? 1.0 : -1.0;
         case Waveform::Triangle:
@@ -104,7 +132,17 @@ struct Voice {
 double pulseGain(const SoundPart& p, double t) {
     if (p.pulseHz <= 0) return 1.0;
     double depth = std::clamp(finiteOr(p.pulseDepth, 1), 0.0, 1.0);
-    return (1.0 - depth) + depth * (0.5 - 0.5 * std::cos(TWO_PI * p.pulseHz * t));
+    return (1.0 - depth) + depth * (0.5 - 0.5 * sine().turn(p.pulseHz * t + 0.25));
+}
+
+// The noise filter's coefficient follows the sliding cutoff: computed at both ends of a stretch of samples
+// and interpolated in between, it keeps to the exact one and costs two exps per stretch instead of one a
+// sample.
+constexpr int FILTER_STRETCH = 8;
+
+double lowpassCoefficient(double hz) {
+    double cutoff = std::clamp(hz, 20.0, SAMPLE_RATE / 2.0);
+    return 1.0 - std::exp(-TWO_PI * cutoff / SAMPLE_RATE);
 }
 
 void renderVoice(const SoundPart& p, const Voice& v, std::vector<float>& out) {
@@ -117,10 +155,14 @@ void renderVoice(const SoundPart& p, const Voice& v, std::vector<float>& out) {
     bool noise = p.kind == PartKind::Noise;
     std::uint32_t state = v.seed * 2654435761u + 0x9E3779B9u;
     if (state == 0) state = 1;
-    double phase = 0, low = 0;
-    for (std::int64_t i = 0; i < end; ++i) {
+    double phase = 0, low = 0, coefficient = 0, coefficientStep = 0;
+    // The glide is exponential: the bend is slide^(t / length), one product per sample.
+    double bendStep = slide == 1.0 ? 1.0 : std::pow(slide, 1.0 / (lengthSec * SAMPLE_RATE)), bend = 1.0;
+    double stretchBend = std::pow(bendStep, FILTER_STRETCH);
+    for (std::int64_t i = 0; i < end; ++i, bend *= bendStep) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double bend = slide == 1.0 ? 1.0 : std::pow(slide, t / lengthSec);
+        // The product drifts by a few parts in 1e13 over a sound; resetting it now and then keeps it exact.
+        if (i % 4096 == 0 && slide != 1.0) bend = std::pow(slide, t / lengthSec);
         double sample;
         if (noise) {
             state ^= state << 13;
@@ -128,8 +170,14 @@ void renderVoice(const SoundPart& p, const Voice& v, std::vector<float>& out) {
             state ^= state << 5;
             double white = static_cast<double>(state) / 2147483648.0 - 1.0;
             if (v.frequency > 0) {
-                double cutoff = std::clamp(v.frequency * bend, 20.0, SAMPLE_RATE / 2.0);
-                low += (1.0 - std::exp(-TWO_PI * cutoff / SAMPLE_RATE)) * (white - low);
+                if (i % FILTER_STRETCH == 0) {
+                    coefficient = lowpassCoefficient(v.frequency * bend);
+                    double next = lowpassCoefficient(v.frequency * bend * stretchBend);
+                    coefficientStep = (next - coefficient) / FILTER_STRETCH;
+                } else {
+                    coefficient += coefficientStep;
+                }
+                low += coefficient * (white - low);
                 sample = low;
             } else {
                 sample = white;
@@ -137,7 +185,7 @@ void renderVoice(const SoundPart& p, const Voice& v, std::vector<float>& out) {
         } else {
             sample = oscillator(p.waveform, phase);
             double f = v.frequency * bend;
-            if (p.vibratoHz > 0) f *= 1.0 + finiteOr(p.vibratoDepth, 0) * std::sin(TWO_PI * p.vibratoHz * t);
+            if (p.vibratoHz > 0) f *= 1.0 + finiteOr(p.vibratoDepth, 0) * sine().turn(p.vibratoHz * t);
             phase += f / SAMPLE_RATE;
             phase -= std::floor(phase);
         }

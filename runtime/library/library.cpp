@@ -64,7 +64,13 @@ struct Library::Impl : InstanceSource, std::enable_shared_from_this<Library::Imp
     std::string fileName;
     std::map<std::string, std::shared_ptr<Timeline>, std::less<>> symbols;
     std::vector<Art> art;
-    std::map<std::string, std::shared_ptr<const PcmSound>, std::less<>> sounds;
+    // A sound is rendered the first time it is asked for: a chapter loads without synthesizing music and
+    // effects it may never play, and the recipe was checked at load, so rendering cannot fail later.
+    struct Sound {
+        SoundRecipe recipe;
+        std::shared_ptr<const PcmSound> pcm;
+    };
+    std::map<std::string, Sound, std::less<>> sounds;
     ClassRegistry classes;
 
     std::shared_ptr<MovieClip> instantiate(std::string_view name) const {
@@ -222,7 +228,7 @@ class Parser {
         std::string error;
         auto parsed = soundRecipeFromJson(recipe, error);
         if (!parsed) return fault("sound \"" + name + "\"", error);
-        _lib.sounds[name] = std::make_shared<const PcmSound>(synthesize(*parsed));
+        _lib.sounds[name] = {std::move(*parsed), nullptr};
     }
 
     void parseSymbol(const std::string& name, const Json& def) {
@@ -790,7 +796,10 @@ std::shared_ptr<const Timeline> Library::timeline(std::string_view symbol) const
 
 std::shared_ptr<const PcmSound> Library::sound(std::string_view linkageName) const {
     auto it = _impl->sounds.find(linkageName);
-    return it == _impl->sounds.end() ? nullptr : it->second;
+    if (it == _impl->sounds.end()) return nullptr;
+    auto& sound = it->second;
+    if (!sound.pcm) sound.pcm = std::make_shared<const PcmSound>(synthesize(sound.recipe));
+    return sound.pcm;
 }
 
 std::vector<std::string> Library::soundNames() const {

@@ -48,7 +48,8 @@
 // Text fields: "text" (the initial text, "\n" breaks lines), "box": [x, y, w, h] (required), "font",
 // "size", "color", "align" ("left", "center", "right"), "bold", "multiline", "input" (takes typed text).
 //
-// Sounds: linkage name to synthesis recipe (runtime/audio's recipe format), rendered to PCM at load.
+// Sounds: linkage name to synthesis recipe (runtime/audio's recipe format), checked at load and rendered to
+// PCM when first asked for.
 //
 // Any malformed or unknown field, a use of an unknown symbol, a symbol that contains itself or a tween
 // without a matching next keyframe fails the whole load: one log line per fault naming the file, the

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -270,5 +272,55 @@ TEST(SoundRecipeJsonTest, ErrorsNameTheField) {
     }
 }
 
+// Short sounds of every kind, their samples committed: a faster synthesizer must keep them, within a few
+// steps of 16-bit rounding. Set RUMBLETON_UPDATE_GOLDEN=1 to write them anew after a deliberate change.
+TEST(SoundSynthTest, SoundsKeepTheirCommittedSamples) {
+    const struct {
+        const char* file;
+        const char* json;
+    } recipes[] = {
+        {"bark", R"({"parts": [
+            {"kind": "tone", "pitch": 480, "durationMs": 150, "waveform": "saw", "slide": 0.55, "gain": 0.6,
+             "envelope": {"attackMs": 5, "decayMs": 60, "sustain": 0.5, "releaseMs": 50}},
+            {"kind": "noise", "durationMs": 150, "lowpassHz": 1800, "gain": 0.4, "startMs": 40,
+             "envelope": {"attackMs": 2, "decayMs": 50, "sustain": 0.2, "releaseMs": 60}}]})"},
+        {"laugh", R"({"parts": [
+            {"kind": "tone", "pitch": 310, "durationMs": 250, "waveform": "triangle", "pulseHz": 5, "slide": 0.8,
+             "vibratoHz": 6, "vibratoDepth": 0.04, "gain": 0.5, "envelope": {"attackMs": 30, "releaseMs": 60}},
+            {"kind": "tone", "pitch": 420, "durationMs": 250, "pulseHz": 6.5, "slide": 1.3, "gain": 0.4,
+             "envelope": {"attackMs": 30, "releaseMs": 60}}]})"},
+        {"splash",
+         R"({"parts": [{"kind": "noise", "durationMs": 200, "lowpassHz": 6000, "slide": 0.08, "seed": 7,
+            "pulseHz": 9, "pulseDepth": 0.5, "envelope": {"attackMs": 3, "decayMs": 50, "sustain": 0.4, "releaseMs": 80}}]})"},
+        {"cheer", R"({"parts": [{"kind": "chord", "pitches": ["C4", "E4", "G4", "C5"], "durationMs": 200,
+            "waveform": "sine", "vibratoHz": 5, "vibratoDepth": 0.02, "gain": 0.6,
+            "envelope": {"attackMs": 40, "decayMs": 60, "sustain": 0.7, "releaseMs": 60}}]})"},
+        {"tune", R"({"parts": [
+            {"kind": "sequence", "tempo": 480, "loopBeats": 2, "waveform": "square", "gain": 0.25,
+             "notes": [{"pitch": "C5", "beats": 0.5}, {"pitch": "E5", "beats": 0.5}, {"pitch": "G5"}]},
+            {"kind": "sequence", "tempo": 480, "loopBeats": 2, "waveform": "sine", "gain": 0.4,
+             "notes": [{"pitch": ["C3", "G3"], "beats": 2}]}]})"},
+    };
+    for (const auto& r : recipes) {
+        SCOPED_TRACE(r.file);
+        PcmSound sound = render(r.json);
+        const std::filesystem::path golden = std::filesystem::path(RUMBLETON_SOURCE_DIR) /
+                                             "tests/runtime/golden" / (std::string(r.file) + ".pcm");
+        if (std::getenv("RUMBLETON_UPDATE_GOLDEN")) {
+            std::ofstream out(golden, std::ios::binary);
+            for (std::int16_t s : sound.samples) out.put(char(s & 0xff)).put(char((s >> 8) & 0xff));
+        }
+        std::ifstream in(golden, std::ios::binary);
+        ASSERT_TRUE(in) << "missing " << golden;
+        std::vector<std::int16_t> expected;
+        for (int lo = in.get(), hi = in.get(); in; lo = in.get(), hi = in.get())
+            expected.push_back(std::int16_t(std::uint16_t(lo) | std::uint16_t(hi) << 8));
+        ASSERT_EQ(sound.samples.size(), expected.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, std::abs(int(sound.samples[i]) - int(expected[i])));
+        EXPECT_LE(worst, 2) << "of 32767";
+    }
+}
 }  // namespace
 }  // namespace runtime
