@@ -11,6 +11,7 @@
 #include "app/desktop_services.h"
 #include "app/letterbox.h"
 #include "app/window_full_screen.h"
+#include "app/window_renderer.h"
 #include "games/registry/product_modules.h"
 #include "hub/document.h"
 #include "platform/desktop/invoke_channel.h"
@@ -99,16 +100,15 @@ class GameWindow {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) return noDisplay(SDL_GetError());
         _fullScreen = std::make_unique<WindowFullScreen>(_window);
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = createWindowRenderer(_window);
         if (!_renderer) return fail("renderer");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      runtime::Stage::WIDTH, runtime::Stage::HEIGHT);
         if (!_texture) return fail("texture");
         SDL_StartTextInput();
-        _audio = runtime::openSdlAudioDevice(runtime::mixer());
-        if (!_audio) _audio = runtime::makeSilentAudioDevice(runtime::mixer());
+        // The sound device opens once the first frame is up; until then the mixer keeps time silently.
+        _audio = runtime::makeSilentAudioDevice(runtime::mixer());
 
         _stage = std::make_shared<runtime::Stage>();
         auto overlay = std::make_shared<runtime::Sprite>();
@@ -151,6 +151,7 @@ class GameWindow {
             if (_stage->frameCount() != drawnFrame || _dirty) {
                 drawnFrame = _stage->frameCount();
                 present();
+                if (!_soundOpened) openSound();
             }
             std::int64_t next = runtime::clock().nextDueUs();
             std::int64_t waitUs = next < 0 ? MAX_WAIT_US : next - runtime::clock().nowUs();
@@ -161,6 +162,13 @@ class GameWindow {
     }
 
   private:
+    void openSound() {
+        _soundOpened = true;
+        _audio.reset();
+        _audio = runtime::openSdlAudioDevice(runtime::mixer());
+        if (!_audio) _audio = runtime::makeSilentAudioDevice(runtime::mixer());
+    }
+
     int fail(const char* what) {
         std::fprintf(stderr, "rumbleton: window: %s: %s\n", what, SDL_GetError());
         return 1;
@@ -305,10 +313,20 @@ class GameWindow {
         }
     }
 
+    // Draws what changed on the stage and shows it; a frame where nothing changed shows nothing new, unless
+    // the window itself needs its picture again.
     void present() {
-        _dirty = false;
         _stageRenderer.render(*_stage);
-        SDL_UpdateTexture(_texture, nullptr, _stageRenderer.pixels(), _stageRenderer.stride());
+        const auto& damage = _stageRenderer.damage();
+        if (damage.empty() && !_dirty) return;
+        _dirty = false;
+        const auto* pixels = reinterpret_cast<const unsigned char*>(_stageRenderer.pixels());
+        int stride = _stageRenderer.stride();
+        for (const auto& d : damage) {
+            SDL_Rect r{d.x, d.y, d.w, d.h};
+            SDL_UpdateTexture(_texture, &r, pixels + std::size_t(d.y) * stride + std::size_t(d.x) * 4,
+                              stride);
+        }
         // Drawn in window points, as the pointer is read; the scale covers a drawable of more pixels.
         int w = 0, h = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(_window, &w, &h);
@@ -339,6 +357,7 @@ class GameWindow {
     platform::InvokeChannel _invokes;
     bool _active = false;
     bool _dirty = true;
+    bool _soundOpened = false;
     bool _quit = false;
 };
 
