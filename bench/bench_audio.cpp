@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "runtime/audio/mixer.h"
+#include "runtime/library/library.h"
 
 namespace {
 
@@ -36,6 +40,26 @@ void BM_Mix16Channels10Ms(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FRAMES));
 }
 BENCHMARK(BM_Mix16Channels10Ms)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Every sound of a chapter's library rendered, as its first plays do: the library parsed (untimed), then each
+// sound asked for once. The counter is the sounds' length against the time it took.
+void BM_SynthesizeChapterSounds(benchmark::State& state) {
+    const char* chapter = state.range(0) == 0 ? "Tombrel" : "Hobnix";
+    std::ifstream in(std::string(RUMBLETON_SOURCE_DIR) + "/assets/" + chapter + ".rlib");
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    double soundMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto library = runtime::Library::fromBytes(bytes.str(), chapter);
+        if (!library) return state.SkipWithError("the library does not load");
+        state.ResumeTiming();
+        for (const auto& name : library->soundNames()) soundMs += library->sound(name)->durationMs();
+    }
+    state.SetLabel(chapter);
+    state.counters["x_real_time"] = benchmark::Counter(soundMs / 1000, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SynthesizeChapterSounds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

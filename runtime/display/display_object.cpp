@@ -80,7 +80,7 @@ void DisplayObject::setHeight(double h) {
 namespace {
 bool shapeHit(const DisplayObject& o, Point local) {
     if (o.hitTestOwn(local)) return true;
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (const DisplayObjectContainer* c = o.asContainer()) {
         for (auto& child : c->children()) {
             if (!child->visible()) continue;
             Matrix m = child->matrix();

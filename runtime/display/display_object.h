@@ -50,6 +50,9 @@ class DisplayObject : public EventDispatcher {
     virtual bool isInteractive() const { return true; }
 
     DisplayObjectContainer* parent() const { return _parent; }
+    // The object as a container, null for others: a dynamic_cast costs too much where every frame walks the
+    // whole list.
+    DisplayObjectContainer* asContainer() const { return _asContainer; }
     Stage* stage() const { return _stage; }
     // The instance path from the stage's child, e.g. "root1.levelSelect.game_7" (logs, test tools).
     std::string path() const;
@@ -105,6 +108,7 @@ class DisplayObject : public EventDispatcher {
     bool _mouseEnabled = true;
     bool _takesInput = true;
     DisplayObjectContainer* _parent = nullptr;
+    DisplayObjectContainer* _asContainer = nullptr;
     Stage* _stage = nullptr;
 };
 

@@ -9,7 +9,7 @@ namespace runtime {
 namespace {
 void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(o);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+    if (auto* c = o->asContainer())
         for (auto& child : c->children()) collect(child, out);
 }
 }  // namespace
@@ -33,7 +33,7 @@ DisplayObject* DisplayObjectContainer::addChildBelow(std::shared_ptr<DisplayObje
 
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) return nullptr;
-    auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+    auto* asContainer = child->asContainer();
     if (child.get() == this || (asContainer && asContainer->contains(this))) return nullptr;
     if (child->_parent == this) {
         setChildIndex(child.get(), std::clamp(index, 0, numChildren() - 1));
@@ -123,7 +123,7 @@ DisplayObject* DisplayObjectContainer::findByPath(std::string_view path) const {
         std::string_view part = path.substr(0, dot);
         found = at->getChildByName(part);
         if (!found) return nullptr;
-        at = dynamic_cast<const DisplayObjectContainer*>(found);
+        at = found->asContainer();
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
     }
     return found;

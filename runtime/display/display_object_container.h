@@ -12,6 +12,7 @@ namespace runtime {
 // subtree before the call returns.
 class DisplayObjectContainer : public DisplayObject {
   public:
+    DisplayObjectContainer() { _asContainer = this; }
     ~DisplayObjectContainer() override;
 
     // A child that has a parent is moved. Returns the child; null for a child that is this or an ancestor.

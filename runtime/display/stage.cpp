@@ -14,7 +14,7 @@ std::vector<Stage::FrameHook>& frameHooks() {
 
 void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(o);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+    if (auto* c = o->asContainer())
         for (auto& child : c->children()) collect(child, out);
 }
 
@@ -30,7 +30,7 @@ Hit hitIn(const DisplayObject& o, Point global, const Matrix& parentMatrix) {
     Matrix m = parentMatrix * o.matrix();
     if (!m.isInvertible()) return {};
     Point local = m.inverted().apply(global);
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    const DisplayObjectContainer* c = o.asContainer();
     DisplayObject* self = const_cast<DisplayObject*>(&o);
     if (!c) {
         if (!o.hitTestOwn(local)) return {};

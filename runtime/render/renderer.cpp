@@ -243,6 +243,21 @@ struct DrawnArt {
     }
 };
 
+// A container as a frame draws it: where all its art lands, and where the containers inside it end in the
+// frame's pre-order list, so a painter can pass over it whole when none of it is redrawn.
+struct DrawnSubtree {
+    const DisplayObject* container = nullptr;
+    IntRect area;
+    std::size_t end = 0;
+};
+
+// Whether the object shows at all under the matrix: the recorder and the painter ask the same.
+bool shows(const DisplayObject& o, const cairo_matrix_t& m) {
+    if (!o.visible() || !(std::min(o.alpha(), 1.0) > 0)) return false;
+    cairo_matrix_t inverse = m;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;  // zero scale: nothing shows
+}
+
 std::uint64_t mixGroup(std::uint64_t groups, const void* object, double alpha) {
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof alpha);
@@ -258,18 +273,23 @@ struct ArtRecorder {
     ShapeCache& cache;
     IntRect image;
     std::vector<DrawnArt>& out;
+    std::vector<DrawnSubtree>& subtrees;
 
-    void object(const DisplayObject& o, const Matrix& m, std::uint64_t groups) {
-        if (!o.visible()) return;
-        double alpha = std::min(o.alpha(), 1.0);
-        if (!(alpha > 0) || !m.isInvertible()) return;
+    // Returns where the object's art lands.
+    IntRect object(const DisplayObject& o, const Matrix& m, std::uint64_t groups) {
         cairo_matrix_t cm = toCairo(m);
-        if (auto* s = dynamic_cast<const Shape*>(&o)) return art(o, s->graphics(), cm, alpha, groups);
+        if (!shows(o, cm)) return {};
+        double alpha = std::min(o.alpha(), 1.0);
+        std::size_t first = out.size();
+        if (auto* s = dynamic_cast<const Shape*>(&o)) {
+            art(o, s->graphics(), cm, alpha, groups);
+            return out.size() > first ? out.back().area : IntRect{};
+        }
         bool group = alpha < 1 && !paintsOnce(o);
         std::uint64_t inner = group ? mixGroup(groups, &o, alpha) : groups;
         double paintAlpha = group ? 1 : alpha;
         if (auto* t = dynamic_cast<const TextField*>(&o)) {
-            if (!(t->boxWidth() > 0 && t->boxHeight() > 0)) return;
+            if (!(t->boxWidth() > 0 && t->boxHeight() > 0)) return {};
             // The caret shows in an input field that has the focus.
             std::uint64_t caret =
                 t->type() == TextField::Type::Input && t->hasFocus() ? t->caretIndex() + 1 : 0;
@@ -277,14 +297,25 @@ struct ArtRecorder {
                 deviceRect(t->localBounds(), cm, image));
         } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
             const auto& data = b->bitmapData();
-            if (!data) return;
+            if (!data) return {};
             DrawnArt& a = add(o, b, reinterpret_cast<std::uintptr_t>(data.get()) * 2 + b->smoothing, cm,
                               paintAlpha, inner, deviceRect(b->localBounds(), cm, image));
             a.held = data;
-        } else if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-            if (auto* sp = dynamic_cast<const Sprite*>(c)) art(o, sp->graphics(), cm, 1, inner);
-            for (const auto& child : c->children()) object(*child, m * child->matrix(), inner);
+        } else if (const DisplayObjectContainer* c = o.asContainer()) {
+            std::size_t mine = subtrees.size();
+            subtrees.push_back({&o, {}, 0});
+            IntRect area;
+            if (auto* sp = dynamic_cast<const Sprite*>(c)) {
+                art(o, sp->graphics(), cm, 1, inner);
+                if (out.size() > first) area = out.back().area;
+            }
+            for (const auto& child : c->children())
+                area = unite(area, object(*child, m * child->matrix(), inner));
+            subtrees[mine].area = area;
+            subtrees[mine].end = subtrees.size();
+            return area;
         }
+        return out.size() > first ? out.back().area : IntRect{};
     }
 
     void art(const DisplayObject& owner, const Graphics& g, const cairo_matrix_t& m, double alpha,
@@ -334,6 +365,9 @@ struct Painter {
     ShapeCache* cache;  // null: draw everything directly
     IntRect image;
     const DamageRegion* damage;  // null: the whole image is drawn
+    // The containers as recorded for this frame, in the order the painter meets them; null: none.
+    const std::vector<DrawnSubtree>* subtrees = nullptr;
+    std::size_t nextSubtree = 0;
 
     bool drawn(const IntRect& area) const { return !area.isEmpty() && (!damage || damage->touches(area)); }
 
@@ -344,11 +378,20 @@ struct Painter {
     }
 
     void object(const DisplayObject& o, const Matrix& m) {
-        if (!o.visible()) return;
+        cairo_matrix_t cm = toCairo(m);
+        if (!shows(o, cm)) return;
         double alpha = std::min(o.alpha(), 1.0);
-        if (!(alpha > 0)) return;
-        cairo_matrix_t cm = toCairo(m), inverse = cm;
-        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;  // zero scale: nothing shows
+        if (subtrees && o.asContainer()) {
+            const DrawnSubtree* t = nextSubtree < subtrees->size() ? &(*subtrees)[nextSubtree] : nullptr;
+            if (!t || t->container != &o) {
+                subtrees = nullptr;  // not the list recorded: draw everything from here on
+            } else if (!drawn(t->area)) {
+                nextSubtree = t->end;
+                return;
+            } else {
+                ++nextSubtree;
+            }
+        }
         cairo_save(cr);
         cairo_transform(cr, &cm);
         if (auto* s = dynamic_cast<const Shape*>(&o)) {
@@ -373,7 +416,7 @@ struct Painter {
             text(*t);
         } else if (b) {
             bitmap(*b, paintAlpha);
-        } else if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        } else if (const DisplayObjectContainer* c = o.asContainer()) {
             if (auto* sp = dynamic_cast<const Sprite*>(c)) shape(o, sp->graphics(), 1, true);
             for (const auto& child : c->children()) object(*child, child->matrix());
         }
@@ -642,6 +685,7 @@ struct Renderer::Impl {
     std::uint32_t background = 0;
     std::uint64_t generation = 0;
     std::vector<DrawnArt> drawn, next;
+    std::vector<DrawnSubtree> subtrees;
     std::unordered_map<const void*, std::size_t> index;
     DamageRegion damage;
     std::vector<PixelRect> none;
@@ -663,7 +707,8 @@ struct Renderer::Impl {
         }
         ++cache.frame;
         next.clear();
-        ArtRecorder{cache, image(), next}.object(object, m, 0);
+        subtrees.clear();
+        ArtRecorder{cache, image(), next, subtrees}.object(object, m, 0);
         damage.clear();
         if (sameRoot)
             diff(drawn, next, index, damage);
@@ -682,6 +727,7 @@ struct Renderer::Impl {
         ++cache.frame;
         root = nullptr;
         drawn.clear();
+        subtrees.clear();
         damage.clear();
         damage.add(image());
         paint(object, m, rgb);
@@ -698,7 +744,9 @@ struct Renderer::Impl {
             cairo_paint(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
             bool whole = damage.rects().size() == 1 && damage.rects()[0] == image();
-            Painter{cr, &cache, image(), whole ? nullptr : &damage}.object(object, m);
+            Painter painter{cr, &cache, image(), whole ? nullptr : &damage};
+            if (!whole && root == &object) painter.subtrees = &subtrees;
+            painter.object(object, m);
             cairo_destroy(cr);
             cairo_surface_flush(surface);
         }

@@ -12,6 +12,7 @@
 #include "hub/assets/achievement/achievement_manager.h"
 #include "hub/package_class.h"
 #include "platform/files.h"
+#include "testing/carousel_drag.h"
 #include "testing/harness.h"
 
 namespace e2e {
@@ -34,26 +35,10 @@ class HubTest : public ::testing::Test {
 
     hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
 
-    // Drags the carousel strip until the tile's middle is on the stage, as a finger would, holding still
-    // before letting go so the strip does not glide on.
+    // Drags the carousel strip until the tile's middle is on the stage, as a finger would.
     void bringIntoView(std::string_view path) {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            auto* tile = h->find(path);
-            ASSERT_NE(tile, nullptr);
-            auto b = tile->getBounds(nullptr);
-            double offset = 640 - (b.x + b.width / 2);
-            if (std::abs(offset) < 300) return;
-            double x = 640, step = offset > 0 ? 20 : -20;
-            h->press(x, 400);
-            for (double moved = 0; std::abs(moved) < std::abs(offset); moved += step) {
-                x += step;
-                h->move(x, 400);
-                h->advance(1000.0 / 60);
-            }
-            for (int i = 0; i < 10; ++i) h->advance(1000.0 / 60);
-            h->release(x, 400);
-            h->advance(1000);
-        }
+        auto dragged = testing::bringIntoView(*h, path);
+        ASSERT_TRUE(dragged) << dragged.error;
     }
 
     std::unique_ptr<testing::Harness> h;

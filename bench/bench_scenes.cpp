@@ -1,0 +1,288 @@
+// Frame cost of the game's real scenes at 1280x720 on one thread, with the memcpy of one frame as the
+// floor: the coffee shop's level 1 while its pranks play, the carousel gliding after a flick, a still
+// screen, every chapter's load from the tile tap to its first frame and its first level playing.
+// Each frame is one tick of the stage (timelines, scripts, tweens) and one render; the counters give the
+// median and the 99th percentile of frames in ms. Run from a Release build: build/<dir>/bench/bench_scenes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/flow_main.h"
+#include "games/registry/product_modules.h"
+#include "games/tombrel/event_tables.h"
+#include "games/tombrel/game_screen.h"
+#include "hub/assets/achievement/achievement_manager.h"
+#include "hub/module_table.h"
+#include "hub/package_class.h"
+#include "kit/screens/main_screen.h"
+#include "platform/files.h"
+#include "runtime/render/renderer.h"
+#include "testing/carousel_drag.h"
+#include "testing/harness.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double FRAME_MS = 1000.0 / 24;
+
+std::string chapterTitle(int chapter) {
+    const auto* row = games::productModules().chapter(chapter);
+    return row ? row->title : "?";
+}
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Frame times in ms, reported as the benchmark's counters and its manual time.
+struct FrameTimes {
+    std::vector<double> ms, updateMs;
+
+    void add(double frameMs, double tickMs) {
+        ms.push_back(frameMs);
+        updateMs.push_back(tickMs);
+    }
+    static double quantile(std::vector<double> v, std::size_t perCent) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, v.size() * perCent / 100)];
+    }
+    // Sets the counters and the manual time: the frames' total.
+    void report(benchmark::State& state) {
+        if (ms.empty()) return state.SkipWithError("no frames measured");
+        state.counters["median_ms"] = quantile(ms, 50);
+        state.counters["p99_ms"] = quantile(ms, 99);
+        state.counters["tick_median_ms"] = quantile(updateMs, 50);
+        state.counters["frames"] = double(ms.size());
+        double total = 0;
+        for (double t : ms) total += t;
+        state.SetIterationTime(total / 1000);
+    }
+};
+
+// The hub booted on the shipped art, past its intro, at the carousel.
+struct Hub {
+    std::unique_ptr<testing::Harness> h;
+    runtime::Renderer renderer;
+    double lastUpdateMs = 0;  // the tick's share of the last frame
+
+    explicit Hub(bool damageTracking = true)
+        : renderer(runtime::RenderOptions{.damageTracking = damageTracking}) {
+        platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
+        hub::AchievementManager::resetForTests();
+        h = std::make_unique<testing::Harness>(
+            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+        h->advance(hub::PackageClass::INTRO_DELAY_MS);
+        (void)h->tap("tap_click");
+        h->advance(500);
+        if (h->find("help_snd.start_btn")) (void)h->tap("help_snd.start_btn");
+        h->advance(1000);
+        renderer.render(h->stage());
+    }
+    ~Hub() {
+        h.reset();
+        platform::Files::cancelAll();
+        hub::AchievementManager::resetForTests();
+    }
+
+    // One frame: the stage's tick and the render, timed together.
+    double frame() {
+        auto start = Clock::now();
+        h->advance(FRAME_MS);
+        lastUpdateMs = msSince(start);
+        renderer.render(h->stage());
+        return msSince(start);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    hub::PackageClass* doc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
+    runtime::DisplayObject* module() const {
+        auto* loader = doc() ? doc()->moduleLoader() : nullptr;
+        return loader ? loader->content() : nullptr;
+    }
+    // The art of the module's shown screen.
+    runtime::DisplayObjectContainer* screenArt() const {
+        auto* main = dynamic_cast<kit::MainScreen*>(module());
+        auto screen = main ? main->currentScreen() : nullptr;
+        if (!screen || screen->numChildren() == 0) return nullptr;
+        return dynamic_cast<runtime::DisplayObjectContainer*>(screen->getChildAt(screen->numChildren() - 1));
+    }
+
+    // A finger on the object's middle, held a moment, at a person's pace; frames drawn all along.
+    bool touch(runtime::DisplayObject* o) {
+        if (!o) return false;
+        auto b = o->getBounds(nullptr);
+        h->press(b.x + b.width / 2, b.y + b.height / 2);
+        frames(3);
+        h->release(b.x + b.width / 2, b.y + b.height / 2);
+        frames(14);
+        return true;
+    }
+    bool touchOnScreen(std::string_view path) {
+        auto* art = screenArt();
+        return art && touch(art->findByPath(path));
+    }
+
+    // Taps the chapter's tile; the time until the module's first screen has been drawn.
+    double loadChapter(int chapter) {
+        std::string tile = "levelSelect.firstScreen.game_" + std::to_string(chapter);
+        if (!testing::bringIntoView(*h, tile)) return -1;
+        frames(24);
+        auto start = Clock::now();
+        if (!h->tap(tile)) return -1;
+        for (int i = 0; i < 48 && !screenArt(); ++i) h->advance(FRAME_MS);
+        renderer.render(h->stage());
+        return screenArt() ? msSince(start) : -1;
+    }
+};
+
+// A played scene runs once, with damage tracking and then with whole redraws; its time is its frames'.
+void playedOnceEachWay(benchmark::internal::Benchmark* b) {
+    b->ArgName("damageTracking")
+        ->Arg(1)
+        ->Arg(0)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void BM_MemcpyFullFrame(benchmark::State& state) {
+    std::vector<std::uint32_t> from(std::size_t(runtime::Stage::WIDTH) * runtime::Stage::HEIGHT, 0xFF336699u),
+        to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(from.size() * sizeof(std::uint32_t)));
+}
+BENCHMARK(BM_MemcpyFullFrame)->Unit(benchmark::kMillisecond);
+
+// The coffee shop's first level played prank by prank; the frames measured are those while a prank's
+// animation runs. Arg 0 redraws the whole stage every frame, for comparison.
+void BM_CoffeeShopMidPrank(benchmark::State& state) {
+    for (auto _ : state) {
+        Hub hub(state.range(0) == 1);
+        FrameTimes times;
+        if (!hub.touch(hub.h->find("levelSelect.firstScreen.game_1"))) return state.SkipWithError("no tile");
+        hub.frames(6);
+        if (!hub.touchOnScreen("start_btn") || !hub.touchOnScreen("level_0") ||
+            !hub.touchOnScreen("start_btn"))
+            return state.SkipWithError("could not reach the level");
+        auto* main = dynamic_cast<kit::MainScreen*>(hub.module());
+        auto* game = main ? dynamic_cast<tombrel::GameScreen*>(main->currentScreen().get()) : nullptr;
+        if (!game) return state.SkipWithError("no play screen");
+        for (int k = 0; k < 5; ++k) {
+            const auto& pair = tombrel::eventsOf(0)[std::size_t(k)];
+            hub.frames(12);
+            hub.touch(game->levelUI()->findByPath(pair.first));
+            hub.touch(game->levelUI()->findByPath(pair.second));
+            for (int i = 0; i < 20 * 24 && main->currentScreen().get() == game && game->currentEvent() == k;
+                 ++i)
+                times.add(hub.frame(), hub.lastUpdateMs);
+        }
+        times.report(state);
+    }
+}
+BENCHMARK(BM_CoffeeShopMidPrank)->Apply(playedOnceEachWay);
+
+// Flicks of the carousel; the frames measured are those of the strip's glide after the finger lifts, while
+// it moves (as a damage-tracking renderer sees it).
+void BM_CarouselGliding(benchmark::State& state) {
+    for (auto _ : state) {
+        Hub hub(state.range(0) == 1);
+        runtime::Renderer watcher;  // tells the frames where the strip moved
+        watcher.render(hub.h->stage());
+        FrameTimes times;
+        for (int flick = 0; flick < 24; ++flick) {
+            double dir = flick % 4 < 2 ? -1 : 1, x = dir < 0 ? 900 : 380;
+            hub.h->press(x, 400);
+            for (int i = 0; i < 4; ++i) {
+                x += dir * 60;
+                hub.h->move(x, 400);
+                hub.frame();
+            }
+            hub.h->release(x, 400);
+            watcher.render(hub.h->stage());
+            for (int i = 0; i < 48; ++i) {
+                double ms = hub.frame();
+                watcher.render(hub.h->stage());
+                if (watcher.damage().empty()) break;
+                times.add(ms, hub.lastUpdateMs);
+            }
+            hub.frames(24);
+        }
+        times.report(state);
+    }
+}
+BENCHMARK(BM_CarouselGliding)->Apply(playedOnceEachWay);
+
+// A screen where nothing moves: the coffee shop's level select, settled. One iteration is a frame.
+void BM_StillScreen(benchmark::State& state) {
+    Hub hub;
+    hub.touch(hub.h->find("levelSelect.firstScreen.game_1"));
+    hub.frames(6);
+    hub.touchOnScreen("start_btn");
+    hub.frames(48);
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        hub.h->advance(FRAME_MS);
+        hub.renderer.render(hub.h->stage());
+        for (const auto& d : hub.renderer.damage()) drawn += std::size_t(d.w) * d.h;
+    }
+    state.counters["pixels_drawn_per_frame"] =
+        double(drawn) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_StillScreen)->Unit(benchmark::kMillisecond);
+
+// Each chapter from its tile tap to its first screen drawn, from a fresh hub every time.
+void BM_ChapterLoad(benchmark::State& state) {
+    int chapter = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Hub hub;
+        double ms = hub.loadChapter(chapter);
+        if (ms < 0) return state.SkipWithError("the chapter did not show a screen");
+        state.SetIterationTime(ms / 1000);
+        state.ResumeTiming();
+    }
+    state.SetLabel(chapterTitle(chapter));
+}
+BENCHMARK(BM_ChapterLoad)
+    ->DenseRange(1, hub::CHAPTERS)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Each chapter's first level through its own module as the common flow reaches it (start, level 1,
+// start), then ten seconds of it running with its clock and characters, untouched.
+void BM_ChapterLevelRunning(benchmark::State& state) {
+    int chapter = int(state.range(0));
+    for (auto _ : state) {
+        Hub hub;
+        FrameTimes times;
+        if (hub.loadChapter(chapter) < 0) return state.SkipWithError("the chapter did not show a screen");
+        hub.frames(24);
+        for (std::string_view step : {"start_btn", "level_0", "start_btn"})
+            if (!hub.touchOnScreen(step)) return state.SkipWithError("no common flow to a level");
+        hub.frames(24);
+        for (int i = 0; i < 240; ++i) times.add(hub.frame(), hub.lastUpdateMs);
+        times.report(state);
+    }
+    state.SetLabel(chapterTitle(chapter));
+}
+BENCHMARK(BM_ChapterLevelRunning)
+    ->DenseRange(1, hub::CHAPTERS)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
