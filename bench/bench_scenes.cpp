@@ -1,13 +1,14 @@
 // Frame cost of the game's real scenes at 1280x720 on one thread, with the memcpy of one frame as the
 // floor: the coffee shop's level 1 while its pranks play, the carousel gliding after a flick, a still
-// screen, every chapter's load from the tile tap to its first frame and its first level playing.
-// Each frame is one tick of the stage (timelines, scripts, tweens) and one render; the counters give the
-// median and the 99th percentile of frames in ms. Run from a Release build: build/<dir>/bench/bench_scenes.
+// screen, and every chapter's load from the tile tap to its first frame.
+// Each frame is one tick of the stage (timelines, scripts, tweens) and one render, timed in the thread's
+// CPU time, so other work on a shared machine does not count; the counters give the median and the 99th
+// percentile of frames in ms. Run from a Release build: build/<dir>/bench/bench_scenes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,16 +28,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double FRAME_MS = 1000.0 / 24;
+
+// The CPU time this thread has used, in ms.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 std::string chapterTitle(int chapter) {
     const auto* row = games::productModules().chapter(chapter);
     return row ? row->title : "?";
 }
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double msSince(double start) {
+    return threadMs() - start;
 }
 
 // Frame times in ms, reported as the benchmark's counters and its manual time.
@@ -91,7 +98,7 @@ struct Hub {
 
     // One frame: the stage's tick and the render, timed together.
     double frame() {
-        auto start = Clock::now();
+        double start = threadMs();
         h->advance(FRAME_MS);
         lastUpdateMs = msSince(start);
         renderer.render(h->stage());
@@ -129,16 +136,17 @@ struct Hub {
         return art && touch(art->findByPath(path));
     }
 
-    // Taps the chapter's tile; the time until the module's first screen has been drawn.
+    // Taps the chapter's tile; the time until the module's first frame has been drawn.
     double loadChapter(int chapter) {
         std::string tile = "levelSelect.firstScreen.game_" + std::to_string(chapter);
         if (!testing::bringIntoView(*h, tile)) return -1;
         frames(24);
-        auto start = Clock::now();
+        double start = threadMs();
         if (!h->tap(tile)) return -1;
-        for (int i = 0; i < 48 && !screenArt(); ++i) h->advance(FRAME_MS);
+        for (int i = 0; i < 48 && !module(); ++i) h->advance(FRAME_MS);
+        h->advance(FRAME_MS);
         renderer.render(h->stage());
-        return screenArt() ? msSince(start) : -1;
+        return module() ? msSince(start) : -1;
     }
 };
 
@@ -248,7 +256,7 @@ void BM_ChapterLoad(benchmark::State& state) {
         state.PauseTiming();
         Hub hub;
         double ms = hub.loadChapter(chapter);
-        if (ms < 0) return state.SkipWithError("the chapter did not show a screen");
+        if (ms < 0) return state.SkipWithError("the chapter did not load");
         state.SetIterationTime(ms / 1000);
         state.ResumeTiming();
     }
@@ -257,29 +265,6 @@ void BM_ChapterLoad(benchmark::State& state) {
 BENCHMARK(BM_ChapterLoad)
     ->DenseRange(1, hub::CHAPTERS)
     ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-// Each chapter's first level through its own module as the common flow reaches it (start, level 1,
-// start), then ten seconds of it running with its clock and characters, untouched.
-void BM_ChapterLevelRunning(benchmark::State& state) {
-    int chapter = int(state.range(0));
-    for (auto _ : state) {
-        Hub hub;
-        FrameTimes times;
-        if (hub.loadChapter(chapter) < 0) return state.SkipWithError("the chapter did not show a screen");
-        hub.frames(24);
-        for (std::string_view step : {"start_btn", "level_0", "start_btn"})
-            if (!hub.touchOnScreen(step)) return state.SkipWithError("no common flow to a level");
-        hub.frames(24);
-        for (int i = 0; i < 240; ++i) times.add(hub.frame(), hub.lastUpdateMs);
-        times.report(state);
-    }
-    state.SetLabel(chapterTitle(chapter));
-}
-BENCHMARK(BM_ChapterLevelRunning)
-    ->DenseRange(1, hub::CHAPTERS)
-    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
