@@ -7,17 +7,17 @@ namespace common {
 
 std::vector<runtime::ArtRequirement> flowScreenArt(const FlowDef& def) {
     std::vector<runtime::ArtRequirement> out;
-    auto screen = [&out](const char* symbol, std::initializer_list<std::string> paths) {
-        for (const auto& p : paths) out.push_back({symbol, "", p});
+    auto screen = [&out](std::string_view symbol, std::initializer_list<std::string> paths) {
+        for (const auto& p : paths) out.push_back({std::string(symbol), "", p});
     };
     const std::string start(def.startButton);
-    screen("StartScreenUI", {start, start + ".play_txt"});
-    screen("SelectionScreenUI", {"select_txt"});
+    screen(def.startArt, {start, start + ".play_txt"});
+    screen(def.selectionArt, {"select_txt"});
     for (int i = 0; i < def.maxLevels; ++i) {
-        const std::string level = "level_" + std::to_string(i);
-        screen("SelectionScreenUI", {level, level + "@2"});
+        const std::string level = "level_" + std::to_string(i + def.levelTileBase);
+        screen(def.selectionArt, {level, level + "@2"});
     }
-    screen("InstructionScreenUI", {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
+    screen(def.instructionArt, {"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
     screen("WinScreenUI", {"go_txt", "rateus_btn.ru_txt", "playagain_btn", "select_btn", "next_btn",
                            "moregames_btn", "ach_btn"});
     screen("LoseScreenUI",

@@ -20,6 +20,7 @@ enum class EndAction {
     Shop,          // more games, rate us and achievements
     LogEndScreen,  // "End Screen"
     LogOutcome,    // the level's win or lose event
+    LevelFrame,    // the art stops at the frame after the level's number: frame n + 1 for level n
 };
 
 struct EndStep {
@@ -57,6 +58,7 @@ enum class PlayAction {
     Level,            // the level clip, as a child of the screen
     LevelAsArt,       // the level clip, as the screen's art
     MiniBanner,       // the mini banner
+    StopSounds,       // every sound of the module stops
 };
 
 inline constexpr PlayAction COMMON_PLAY_STEPS[] = {PlayAction::LogStart, PlayAction::StartTimedEvent,
@@ -79,6 +81,17 @@ struct FlowDef {
     std::string_view menuMusic = "IntroSound";
     // The title screen's start button; its label is the text field play_txt inside it.
     std::string_view startButton = "play_btn";
+    // The art symbols of the title, the level select and the instructions.
+    std::string_view startArt = "StartScreenUI";
+    std::string_view selectionArt = "SelectionScreenUI";
+    std::string_view instructionArt = "InstructionScreenUI";
+    // The level select's clip of level i is "level_" + (i + levelTileBase).
+    int levelTileBase = 0;
+    // Whether the title and the level select stop every sound before their music starts.
+    bool restartsMenuMusic = false;
+    // Stage requests the level select and the instructions send last.
+    std::span<const std::string_view> selectionRequests = {};
+    std::span<const std::string_view> instructionRequests = {};
     // Whether the title, level select and instructions start their music after their art (else before).
     bool menuMusicAfterArt = false;
     // Whether the level select asks for the banner before it builds its art (else last).

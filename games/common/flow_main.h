@@ -48,8 +48,9 @@ class FlowMain : public kit::ModuleMain, public games::GameModule {
     std::string text(char letter, std::string_view fallback = "") const;
 
     // unlockData of the store: a missing or non-true entry reads as locked.
-    bool isUnlocked(int level) const;
-    void unlock(int level);
+    virtual bool isUnlocked(int level) const;
+    // Unlocks the level after a win of the one before it; the store is saved apart.
+    virtual void unlock(int level);
     // False when the store could not be saved (logged by the store).
     bool flushStore();
 

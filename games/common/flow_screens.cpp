@@ -56,14 +56,15 @@ void FlowScreen::playMenuMusic() const {
     if (auto main = flowMain()) kit::SoundManager::callBack().playSound(main->def().menuMusic);
 }
 
-void FlowScreen::playMenuMusicBeforeArt() const {
+void FlowScreen::startMenuMusic(bool asArtShows) const {
     auto main = flowMain();
-    if (main && !main->def().menuMusicAfterArt) playMenuMusic();
+    if (!main || main->def().menuMusicAfterArt != asArtShows) return;
+    if (main->def().restartsMenuMusic) kit::SoundManager::callBack().removeAllSounds();
+    playMenuMusic();
 }
 
-void FlowScreen::playMenuMusicAfterArt() const {
-    auto main = flowMain();
-    if (main && main->def().menuMusicAfterArt) playMenuMusic();
+void FlowScreen::requestAll(std::span<const std::string_view> names) {
+    for (auto name : names) request(name);
 }
 
 // StartScreen
@@ -72,11 +73,11 @@ void StartScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    playMenuMusicBeforeArt();
-    showArt("StartScreenUI");
+    startMenuMusic(false);
+    showArt(main->def().startArt);
     std::string button(main->def().startButton);
     setText(button + ".play_txt", main->text('A', "PLAY"));
-    playMenuMusicAfterArt();
+    startMenuMusic(true);
     onTap(button, runtime::listen(this, &StartScreen::onPlay));
 }
 
@@ -93,15 +94,17 @@ void SelectionScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    if (main->def().bannerBeforeLevelSelect) request(req::SHOWBANNER);
-    playMenuMusicBeforeArt();
-    showArt("SelectionScreenUI");
+    const FlowDef& def = main->def();
+    if (def.bannerBeforeLevelSelect) request(req::SHOWBANNER);
+    startMenuMusic(false);
+    showArt(def.selectionArt);
     setText("select_txt", main->text('B', "LEVEL SELECT"));
-    for (int i = 0; i < main->def().maxLevels; ++i) {
-        std::string name = "level_" + std::to_string(i);
+    for (int i = 0; i < def.maxLevels; ++i) {
+        std::string name = "level_" + std::to_string(i + def.levelTileBase);
         auto* clip = dynamic_cast<runtime::MovieClip*>(part(name));
         if (!clip) {
-            runtime::log("flow: SelectionScreenUI: no level clip " + name + "; that level cannot be chosen");
+            runtime::log("flow: " + std::string(def.selectionArt) + ": no level clip " + name +
+                         "; that level cannot be chosen");
             continue;
         }
         if (main->isUnlocked(i)) {
@@ -111,8 +114,9 @@ void SelectionScreen::initialize() {
             clip->gotoAndStop(2);
         }
     }
-    playMenuMusicAfterArt();
-    if (!main->def().bannerBeforeLevelSelect) request(req::SHOWBANNER);
+    startMenuMusic(true);
+    if (!def.bannerBeforeLevelSelect) request(req::SHOWBANNER);
+    requestAll(def.selectionRequests);
 }
 
 void SelectionScreen::onLevel(runtime::TouchEvent& e) {
@@ -121,11 +125,13 @@ void SelectionScreen::onLevel(runtime::TouchEvent& e) {
     if (!main || !clip) return;
     const std::string& name = clip->name();
     auto underscore = name.rfind('_');
-    unsigned level = 0;
+    int tile = 0;
     if (underscore == std::string::npos ||
-        std::from_chars(name.data() + underscore + 1, name.data() + name.size(), level).ec != std::errc())
+        std::from_chars(name.data() + underscore + 1, name.data() + name.size(), tile).ec != std::errc())
         return;
-    main->vars().LEVEL = level;
+    int level = tile - main->def().levelTileBase;
+    if (level < 0 || level >= main->def().maxLevels) return;
+    main->vars().LEVEL = static_cast<unsigned>(level);
     main->vars().INGAME_FROM = GameVariables::FROM_LEVEL_SELECTION;
     main->show(level == 0 ? Screen::Instruction : Screen::Game);
 }
@@ -136,16 +142,17 @@ void InstructionScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    playMenuMusicBeforeArt();
-    showArt("InstructionScreenUI");
+    if (!main->def().menuMusicAfterArt) playMenuMusic();
+    showArt(main->def().instructionArt);
     setText("inst_title_txt", main->text('C'));
     setText("inst_hint", main->text('H'));
     // Room for the word of inst_hint, which begins the same line.
     setText("inst_0", main->vars().texts ? std::string(18, ' ') + main->text('I') : std::string());
     setText("inst_1", main->text('J'));
     setText("inst_2", main->text('K'));
-    playMenuMusicAfterArt();
+    if (main->def().menuMusicAfterArt) playMenuMusic();
     onTap("start_btn", runtime::listen(this, &InstructionScreen::onStart));
+    requestAll(main->def().instructionRequests);
 }
 
 void InstructionScreen::onStart() {
@@ -180,6 +187,9 @@ void GameScreen::initialize() {
                 break;
             case PlayAction::MiniBanner:
                 request(req::SHOWMINIBANNER);
+                break;
+            case PlayAction::StopSounds:
+                kit::SoundManager::callBack().removeAllSounds();
                 break;
         }
     }
@@ -264,6 +274,10 @@ void EndScreen::runSteps(std::span<const EndStep> steps, std::string_view defaul
                 break;
             case EndAction::LogOutcome:
                 main->logEvent(main->levelEventName(won ? "Win" : "Lose"));
+                break;
+            case EndAction::LevelFrame:
+                if (auto* art = dynamic_cast<runtime::MovieClip*>(UI().get()))
+                    art->gotoAndStop(static_cast<int>(main->vars().LEVEL) + main->def().levelNumberBase + 1);
                 break;
         }
     }

@@ -31,9 +31,9 @@ class FlowScreen : public kit::BaseScreen {
     // A stage request for the hub.
     void request(std::string_view name);
     void playMenuMusic() const;
-    // The menu music at its place for the title, level select and instructions.
-    void playMenuMusicBeforeArt() const;
-    void playMenuMusicAfterArt() const;
+    // The title's and the level select's music, at its place before or after their art.
+    void startMenuMusic(bool asArtShows) const;
+    void requestAll(std::span<const std::string_view> names);
 };
 
 class StartScreen : public FlowScreen {

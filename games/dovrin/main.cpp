@@ -1,7 +1,8 @@
 #include "games/dovrin/main.h"
 
-#include "games/dovrin/dovrin_screens.h"
+#include "games/common/flow_screens.h"
 #include "games/dovrin/game_constants.h"
+#include "games/module/game_module.h"
 #include "kit/screens/part_names.h"
 #include "runtime/core/log.h"
 
@@ -17,6 +18,46 @@ platform::Value firstRunArray(std::string_view key) {
 }
 }  // namespace
 
+namespace {
+
+using common::EndAction;
+using common::PlayAction;
+
+constexpr std::string_view SELECTION_REQUESTS[] = {GameConstants::SHOWTOPBANNER, games::requests::HIDEYOYO};
+constexpr std::string_view INSTRUCTION_REQUESTS[] = {games::requests::HIDEYOYO};
+constexpr PlayAction PLAY_STEPS[] = {PlayAction::MiniBanner, PlayAction::LevelAsArt,
+                                     PlayAction::StopSounds, PlayAction::Music,
+                                     PlayAction::LogStart,   PlayAction::LogStartScreen};
+constexpr common::EndStep WIN_STEPS[] = {
+    {EndAction::Art},
+    {EndAction::LogEndScreen},
+    {EndAction::LogOutcome},
+    {EndAction::MenuMusic},
+    {EndAction::Next, "next_btn"},
+    {EndAction::SaveUnlock},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Adverts},
+    {EndAction::Shop},
+};
+// The game-over art has a frame per level; the rate-app request goes out before the banner.
+constexpr common::EndStep LOSE_STEPS[] = {
+    {EndAction::Art, "GameOverScreenUI"},
+    {EndAction::LogOutcome},
+    {EndAction::LogEndScreen},
+    {EndAction::MenuMusic},
+    {EndAction::LevelFrame},
+    {EndAction::PlayAgain, "playagain_btn"},
+    {EndAction::Select, "select_btn"},
+    {EndAction::Request, games::requests::CHECKINTERSTITIAL},
+    {EndAction::Request, games::requests::SHOWYOYO},
+    {EndAction::Request, GameConstants::RATEAPP},
+    {EndAction::Request, games::requests::SHOWBANNER},
+    {EndAction::Shop},
+};
+
+}  // namespace
+
 common::FlowDef Main::flowDef() {
     return {.gameCode = GameConstants::GAME_CODE,
             .maxLevels = static_cast<int>(GameConstants::MAX_LEVELS),
@@ -24,7 +65,21 @@ common::FlowDef Main::flowDef() {
             .achievement = GameConstants::ACHIEVEMENT,
             .levelClassPrefix = "Level",
             .levelMusicPrefix = "LevelSnd_",
-            .menuMusic = "TitleSound"};
+            .menuMusic = "TitleSound",
+            .startArt = "IntroScreenUI",
+            .selectionArt = "LevelSelectionUI",
+            .instructionArt = "InstructionUI",
+            .levelTileBase = 1,
+            .restartsMenuMusic = true,
+            .selectionRequests = SELECTION_REQUESTS,
+            .instructionRequests = INSTRUCTION_REQUESTS,
+            .bannerBeforeLevelSelect = true,
+            .levelNumberBase = 1,
+            .playSteps = PLAY_STEPS,
+            .winSteps = WIN_STEPS,
+            .loseSteps = LOSE_STEPS,
+            .winArtFrameWithNext = 0,
+            .winArtFrameAfterLast = 0};
 }
 
 Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
@@ -82,37 +137,14 @@ void Main::setTrue(std::string_view key, unsigned index) {
     vars().sharedData->data()[key].at(index) = true;
 }
 
-std::shared_ptr<runtime::MovieClip> Main::createDovrinLevel() const {
-    std::string name = "Level" + std::to_string(currentLevel);
-    auto level = library().create(name);
-    if (!level)
-        runtime::log("dovrin: " + library().fileName() + ": level " + name +
-                     ": cannot be made; no level shown");
-    else
-        level->setName(std::string(kit::part_names::LEVEL));
-    return level;
+bool Main::isUnlocked(int level) const {
+    return level >= 0 && isSet("levelUnlocked", static_cast<unsigned>(level));
 }
 
-std::string Main::numberedEvent(std::string_view what) const {
-    return eventName(what) + " (" + std::to_string(currentLevel) + ")";
-}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    switch (screen) {
-        case Screen::Start:
-            return std::make_shared<StartScreen>();
-        case Screen::Selection:
-            return std::make_shared<SelectionScreen>();
-        case Screen::Instruction:
-            return std::make_shared<InstructionScreen>();
-        case Screen::Game:
-            return std::make_shared<MainGameScreen>();
-        case Screen::Win:
-            return std::make_shared<GameWinScreen>();
-        case Screen::Lose:
-            return std::make_shared<GameOverScreen>();
-    }
-    return nullptr;
+void Main::unlock(int level) {
+    if (level < 0) return;
+    setTrue("levelUnlocked", static_cast<unsigned>(level));
+    if (level >= 1) setTrue("levelCompleted", static_cast<unsigned>(level) - 1);
 }
 
 }  // namespace dovrin

@@ -8,28 +8,26 @@
 
 namespace dovrin {
 
-// The four-settings chapter's document class: the common flow with its own six screens, levels numbered
-// 1 to 4, and the "gameId" store of unlock and completion arrays.
+// The four-settings chapter's document class: the common flow with its own screen art, levels numbered
+// 1 to 4 whose clips move on to the end screens themselves, and the "gameId" store of unlock and
+// completion arrays.
 class Main : public common::FlowMain {
   public:
     explicit Main(runtime::Library library);
     static common::FlowDef flowDef();
 
-    // The level being played, 1 to 4 once one is chosen.
-    unsigned currentLevel = 0;
+    // The level being played, 1 to 4.
+    unsigned currentLevel() const { return vars().LEVEL + 1; }
+    bool isUnlocked(int level) const override;
+    // Also marks the level before it completed.
+    void unlock(int level) override;
 
     // Entry index of a store array counts as set when it is true or a non-zero number.
     bool isSet(std::string_view key, unsigned index) const;
     void setTrue(std::string_view key, unsigned index);
 
-    // A new level clip of currentLevel; null (logged) when the library cannot make it.
-    std::shared_ptr<runtime::MovieClip> createDovrinLevel() const;
-    // "DVN - Win (2)" for the current level.
-    std::string numberedEvent(std::string_view what) const;
-
   protected:
     void initMain() override;
-    std::shared_ptr<kit::BaseScreen> makeScreen(Screen screen) override;
 
   private:
     void openStore();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "games/common/flow_screens.h"
 #include "games/dovrin/dovrin_levels.h"
-#include "games/dovrin/dovrin_screens.h"
 #include "games/dovrin/level4.h"
 #include "games/dovrin/main.h"
 #include "games/dovrin/prank_tables.h"
@@ -69,7 +69,7 @@ class DovrinEndToEndTest : public e2e::FlowChapterTest {
             if (k + 1 == pranks.size()) break;
             ASSERT_TRUE(until([&] { return l->prank() == static_cast<int>(k + 1); }));
         }
-        ASSERT_TRUE(until([&] { return showing<dovrin::GameWinScreen>(); }));
+        ASSERT_TRUE(until([&] { return showing<common::WinScreen>(); }));
     }
 
     void playLevel4() {
@@ -92,7 +92,7 @@ class DovrinEndToEndTest : public e2e::FlowChapterTest {
             if (k == 4) break;
             ASSERT_TRUE(until([&] { return l->prank() == k + 1; }));
         }
-        ASSERT_TRUE(until([&] { return showing<dovrin::GameWinScreen>(); }));
+        ASSERT_TRUE(until([&] { return showing<common::WinScreen>(); }));
     }
 };
 
@@ -110,17 +110,17 @@ TEST_F(DovrinEndToEndTest, TheFourSettingsFromTileThreeToTheHeart) {
     ASSERT_TRUE(step) << step.error;
     h->advance(200);
     ASSERT_NE(module(), nullptr) << "the module did not load";
-    ASSERT_TRUE(showing<dovrin::StartScreen>());
+    ASSERT_TRUE(showing<common::StartScreen>());
     expectClearOfHomeButton({"play_btn"});
 
     tapPart("play_btn");
-    ASSERT_TRUE(showing<dovrin::SelectionScreen>());
+    ASSERT_TRUE(showing<common::SelectionScreen>());
     expectClearOfHomeButton({"select_txt", "level_1", "level_2", "level_3", "level_4"});
     tapPart("level_1");
-    ASSERT_TRUE(showing<dovrin::InstructionScreen>());
+    ASSERT_TRUE(showing<common::InstructionScreen>());
     expectClearOfHomeButton({"inst_title_txt", "inst_hint", "inst_0", "inst_1", "inst_2", "start_btn"});
     tapPart("start_btn");
-    ASSERT_TRUE(showing<dovrin::MainGameScreen>());
+    ASSERT_TRUE(showing<common::GameScreen>());
     expectClearOfHomeButton({"a_mc", "hint_btn", "lets_Start.goButton"});
     ASSERT_NO_FATAL_FAILURE(playPrankLevel(dovrin::LEVEL1_PRANKS));
     expectClearOfHomeButton(

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "games/dovrin/dovrin_levels.h"
-#include "games/dovrin/dovrin_screens.h"
+#include "games/common/flow_screens.h"
 #include "games/dovrin/level4.h"
 #include "games/dovrin/main.h"
 #include "kit/utils/sound_manager.h"
@@ -27,10 +27,10 @@ class DovrinTest : public flow_test::FlowModuleTest<dovrin::Main> {
     // From the title to level n's play screen (through the instructions for level 1).
     void startLevel(unsigned n) {
         tap("play_btn");
-        ASSERT_TRUE(screenIs<dovrin::SelectionScreen>());
+        ASSERT_TRUE(screenIs<common::SelectionScreen>());
         tap("level_" + std::to_string(n));
         if (n == 1) {
-            ASSERT_TRUE(screenIs<dovrin::InstructionScreen>());
+            ASSERT_TRUE(screenIs<common::InstructionScreen>());
             tap("start_btn");
         }
         ASSERT_NE(level(), nullptr);

@@ -4,11 +4,11 @@
 
 namespace {
 
-using dovrin::GameOverScreen;
-using dovrin::GameWinScreen;
-using dovrin::InstructionScreen;
-using dovrin::MainGameScreen;
-using dovrin::SelectionScreen;
+using common::GameScreen;
+using common::InstructionScreen;
+using common::LoseScreen;
+using common::SelectionScreen;
+using common::WinScreen;
 
 class DovrinFlowTest : public DovrinTest {
   protected:
@@ -31,7 +31,7 @@ class DovrinFlowTest : public DovrinTest {
     }
     // Wins the shown level at once by its last prank's end: the way a real play ends, without the wait.
     void winShownLevel() {
-        auto n = main->currentLevel;
+        auto n = main->currentLevel();
         if (n == 4) {
             ASSERT_NO_FATAL_FAILURE(playLevel4());
         } else {
@@ -41,7 +41,7 @@ class DovrinFlowTest : public DovrinTest {
                          : std::span<const dovrin::DovrinPrank>(dovrin::LEVEL3_PRANKS);
             ASSERT_NO_FATAL_FAILURE(playPrankLevel(pranks));
         }
-        ASSERT_TRUE(until([&] { return screenIs<GameWinScreen>() != nullptr; }, 800)) << "level " << n;
+        ASSERT_TRUE(until([&] { return screenIs<WinScreen>() != nullptr; }, 800)) << "level " << n;
     }
 };
 
@@ -74,8 +74,8 @@ TEST_F(DovrinFlowTest, ALaterStartReadsTheArraysAsStoredIncludingMixedEntries) {
     EXPECT_EQ(clip("level_3")->currentFrame(), 2);
     EXPECT_EQ(clip("level_4")->currentFrame(), 1);
     tap("level_4");
-    EXPECT_TRUE(screenIs<MainGameScreen>()) << "levels 2 to 4 skip the instructions";
-    EXPECT_EQ(main->currentLevel, 4u);
+    EXPECT_TRUE(screenIs<GameScreen>()) << "levels 2 to 4 skip the instructions";
+    EXPECT_EQ(main->currentLevel(), 4u);
 }
 
 TEST_F(DovrinFlowTest, AStoredArrayThatIsNotAListIsRewrittenAndLogged) {
@@ -135,8 +135,8 @@ TEST_F(DovrinFlowTest, WinsUnlockTheNextLevelAndTheLastWinUnlocksTheAchievementE
     ASSERT_NO_FATAL_FAILURE(winShownLevel());
     EXPECT_EQ(stored("levelUnlocked").serialize(), "[1,true,true,true,0]") << "a second win writes the same";
     tap("next_btn");
-    ASSERT_TRUE(screenIs<MainGameScreen>());
-    EXPECT_EQ(main->currentLevel, 4u);
+    ASSERT_TRUE(screenIs<GameScreen>());
+    EXPECT_EQ(main->currentLevel(), 4u);
     ASSERT_NO_FATAL_FAILURE(winShownLevel());
     EXPECT_EQ(host.achievements, (std::vector<std::string>{"ACH_4"}));
     tap("playagain_btn");
@@ -163,10 +163,10 @@ TEST_F(DovrinFlowTest, EventsAndRequestsOfAWinAndTheNextLevel) {
     tap("moregames_btn");
     tap("rateus_btn");
     tap("ach_btn");
-    EXPECT_TRUE(screenIs<GameWinScreen>());
+    EXPECT_TRUE(screenIs<WinScreen>());
     tap("next_btn");
-    ASSERT_TRUE(screenIs<MainGameScreen>()) << "next after level 1 starts level 2 without instructions";
-    EXPECT_EQ(main->currentLevel, 2u);
+    ASSERT_TRUE(screenIs<GameScreen>()) << "next after level 1 starts level 2 without instructions";
+    EXPECT_EQ(main->currentLevel(), 2u);
     EXPECT_EQ(takeRequests(), (std::vector<std::string>{"SHOWMOREGAMES", "RATEUS", "ACHIEVEMENTS", "HIDEYOYO",
                                                         "SHOWMINIBANNER"}));
     EXPECT_EQ(events().back(), "Start Screen");
@@ -188,7 +188,7 @@ TEST_F(DovrinFlowTest, AGameOverShowsTheLevelsFrameAndOffersPlayAgainWithoutInst
         seconds(200);
         takeRequests();
         seconds(4.1);
-        ASSERT_TRUE(screenIs<GameOverScreen>());
+        ASSERT_TRUE(screenIs<LoseScreen>());
         EXPECT_EQ(dynamic_cast<runtime::MovieClip*>(screenArt())->currentFrame(), c.frame);
         EXPECT_EQ(takeRequests(),
                   (std::vector<std::string>{"CHECKINTERSTITIAL", "SHOWYOYO", "RATEAPP", "SHOWBANNER"}));
@@ -197,7 +197,7 @@ TEST_F(DovrinFlowTest, AGameOverShowsTheLevelsFrameAndOffersPlayAgainWithoutInst
                   (std::vector<std::string>{"DVN - Lose (" + std::to_string(c.level) + ")", "End Screen"}));
         EXPECT_EQ(part("next_btn"), nullptr);
         tap("playagain_btn");
-        EXPECT_TRUE(screenIs<MainGameScreen>());
+        EXPECT_TRUE(screenIs<GameScreen>());
         unload();
     }
 }

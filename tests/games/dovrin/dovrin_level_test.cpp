@@ -5,9 +5,9 @@
 
 namespace {
 
-using dovrin::GameOverScreen;
-using dovrin::GameWinScreen;
-using dovrin::MainGameScreen;
+using common::GameScreen;
+using common::LoseScreen;
+using common::WinScreen;
 using Step = dovrin::PrankClipLevel::Step;
 
 class DovrinLevelTest : public DovrinTest {
@@ -88,7 +88,7 @@ TEST_F(DovrinLevelTest, TheSororityBalloonChangesNothingButArmsTheGirl) {
     EXPECT_EQ(l->step(), Step::Primed);
     tap("girl2_mc");
     EXPECT_EQ(l->step(), Step::Playing);
-    ASSERT_TRUE(until([&] { return screenIs<GameWinScreen>() != nullptr; }, 400));
+    ASSERT_TRUE(until([&] { return screenIs<WinScreen>() != nullptr; }, 400));
 }
 
 TEST_F(DovrinLevelTest, TheCheerLevelHidesBothShoesOnOneTapAndSkipsToEvent4) {
@@ -140,10 +140,10 @@ TEST_F(DovrinLevelTest, TheClockCountsFromTheGoButtonAndATimeOutLosesFourSeconds
     EXPECT_TRUE(part("lose_pop_mc")->visible());
     tap("hint_btn");
     seconds(3.9);
-    ASSERT_TRUE(screenIs<MainGameScreen>()) << "the popup stays for four seconds whatever the prank does";
+    ASSERT_TRUE(screenIs<GameScreen>()) << "the popup stays for four seconds whatever the prank does";
     EXPECT_EQ(level<dovrin::PrankClipLevel>()->prank(), 0) << "the end of that prank is ignored";
     seconds(0.2);
-    EXPECT_TRUE(screenIs<GameOverScreen>());
+    EXPECT_TRUE(screenIs<LoseScreen>());
 }
 
 TEST_F(DovrinLevelTest, ALastTapAtOneSecondLeftStopsTheClockAndWins) {
@@ -157,7 +157,7 @@ TEST_F(DovrinLevelTest, ALastTapAtOneSecondLeftStopsTheClockAndWins) {
     EXPECT_FALSE(l->isTimerOver);
     EXPECT_FALSE(part("lose_pop_mc")->visible());
     EXPECT_EQ(text("a_mc.timer_txt"), "0:01");
-    ASSERT_TRUE(until([&] { return screenIs<GameWinScreen>() != nullptr; }, 600));
+    ASSERT_TRUE(until([&] { return screenIs<WinScreen>() != nullptr; }, 600));
 }
 
 TEST_F(DovrinLevelTest, TheGraduationRunsThroughItsCharactersToTheWin) {
@@ -196,7 +196,7 @@ TEST_F(DovrinLevelTest, TheGraduationRunsThroughItsCharactersToTheWin) {
     tap("nail");
     tap("girl1");
     EXPECT_EQ(clip("girl1")->currentLabel(), "tripevent6");
-    ASSERT_TRUE(until([&] { return screenIs<GameWinScreen>() != nullptr; }, 600));
+    ASSERT_TRUE(until([&] { return screenIs<WinScreen>() != nullptr; }, 600));
 }
 
 TEST_F(DovrinLevelTest, ATimeOutWhileAGraduateTripsStillLosesAndTheReactionsGoOn) {
@@ -211,7 +211,7 @@ TEST_F(DovrinLevelTest, ATimeOutWhileAGraduateTripsStillLosesAndTheReactionsGoOn
     ASSERT_TRUE(until([&] { return clip("principal")->currentLabel() == "reactevent1"; }, 90));
     EXPECT_EQ(level<dovrin::Level4>()->prank(), 1);
     seconds(4.1);
-    EXPECT_TRUE(screenIs<GameOverScreen>());
+    EXPECT_TRUE(screenIs<LoseScreen>());
 }
 
 TEST_F(DovrinLevelTest, TheCustomPointerSitsUnderItsMarkerAndFollowsThePointer) {
