@@ -9,10 +9,6 @@ namespace fendrak {
 FendrakLevel::FendrakLevel(common::LevelEnv env, int firstHint)
     : MainLevel(LEVEL_TIME), _env(std::move(env)), _hint({}), _firstHint(firstHint), _prankIndex(firstHint) {}
 
-std::string FendrakLevel::clockText(int secondsLeft) {
-    return formatTime(secondsLeft);
-}
-
 void FendrakLevel::initMain() {
     MainLevel::initMain();
     _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
@@ -31,7 +27,7 @@ void FendrakLevel::initMain() {
     _hint.showFrame(_firstHint + 1);
     _hint.close();
     _prankIndex = _firstHint;
-    setClock(clockText(TIME));
+    setClock(formatTime(TIME));
 }
 
 void FendrakLevel::onGoPressed(runtime::TouchEvent&) {
@@ -58,7 +54,7 @@ void FendrakLevel::onTimer1(runtime::Event&) {
     int count = timer1->currentCount();
     if (count == TIME) isTimerOver = true;
     timerem = TIME - count;
-    if (count >= 1 && count < TIME) setClock(clockText(timerem));
+    if (count >= 1 && count < TIME) setClock(formatTime(timerem));
     if (!isTimerOver) return;
     setClock("0");
     setVisible("lose_pop_mc", true);

@@ -6,6 +6,7 @@
 #include "games/common/hint_panel.h"
 #include "games/common/level_env.h"
 #include "games/common/main_level.h"
+#include "games/common/script_clip.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
 
@@ -14,7 +15,7 @@ namespace fendrak {
 // The chapter's level base: a 240-second clock that the go button starts, a time-out popup and the loss
 // four seconds after it, the hint panel, the tap effect and five two-tap pranks in order. A level says
 // what each tap does, when its prank k shows its end mark and what the next prank needs.
-class FendrakLevel : public common::MainLevel {
+class FendrakLevel : public common::MainLevel, public common::ScriptedLevel {
   public:
     static constexpr int LEVEL_TIME = 240;
     static constexpr const char* LEVEL_LOSE = "LevelLose";
@@ -31,7 +32,9 @@ class FendrakLevel : public common::MainLevel {
     int prank() const { return _prankIndex - _firstHint + 1; }
     bool ended() const { return _ended; }
     common::HintPanel& hintPanel() { return _hint; }
-    static std::string clockText(int secondsLeft);
+
+    void callback(std::string_view) override {}
+    runtime::DisplayObject* instance(std::string_view path) const override { return findByPath(path); }
 
   protected:
     void timelineReady() override { initMain(); }

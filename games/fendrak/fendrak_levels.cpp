@@ -92,6 +92,10 @@ void Level1::croudLaugh() {
     kit::SoundManager::callBack().playSound("Laugh", false);
 }
 
+void Level1::callback(std::string_view name) {
+    if (name == "croudLaugh") croudLaugh();
+}
+
 void Level1::croudIdle() {
     for (const char* c : {"char_1", "char_2"})
         if (auto* clip = clipAt(c)) clip->gotoAndStop("idle");
@@ -141,14 +145,6 @@ bool Level1::prankEnded(int k) const {
 void Level1::nextPrank(int k) {
     gotoAndStop("event" + std::to_string(k + 1));
     arm("event" + std::to_string(k + 1) + "_boy");
-}
-
-// GymPrankClip
-
-GymPrankClip::GymPrankClip(const common::PrankClipDef& def, int laughFrame) : PrankClip(def) {
-    addFrameScript(laughFrame, [this] {
-        if (auto* level = dynamic_cast<Level1*>(parent())) level->croudLaugh();
-    });
 }
 
 }  // namespace fendrak

@@ -26,6 +26,8 @@ class Level1 : public FendrakLevel {
 
     void croudLaugh();
     void croudIdle();
+    // The gym's prank clips make the crowd laugh through "croudLaugh".
+    void callback(std::string_view name) override;
 
   protected:
     void setUp() override;
@@ -33,12 +35,6 @@ class Level1 : public FendrakLevel {
     void onTapped(const std::string& name) override;
     bool prankEnded(int k) const override;
     void nextPrank(int k) override;
-};
-
-// A gym prank clip: the common prank clip that also makes the crowd of its level laugh at one frame.
-class GymPrankClip : public common::PrankClip {
-  public:
-    GymPrankClip(const common::PrankClipDef& def, int laughFrame);
 };
 
 }  // namespace fendrak

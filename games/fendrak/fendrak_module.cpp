@@ -31,7 +31,10 @@ std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) 
     for (std::size_t i = 0; i < LEVEL1_CLIPS.size(); ++i) {
         const auto& clip = LEVEL1_CLIPS[i];
         int laugh = LEVEL1_LAUGH_FRAMES[i];
-        classes.bind(clip.name, [&clip, laugh] { return std::make_shared<GymPrankClip>(clip, laugh); });
+        classes.bind(clip.name, [&clip, laugh] {
+            const common::ClipScript crowd[] = {common::scripts::call(laugh, "croudLaugh")};
+            return std::make_shared<common::PrankClip>(clip, crowd);
+        });
     }
     return main;
 }
