@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/tap_effect.h"
 #include "runtime/core/log.h"
 
 namespace common {
@@ -105,12 +106,7 @@ void PrankLevel::setClock(int secondsLeft) {
 }
 
 void PrankLevel::playTapEffect() {
-    auto* effect = getChild<runtime::MovieClip>("effect_mc");
-    if (!effect) return;
-    if (_def.showsTapEffect) effect->setVisible(true);
-    effect->gotoAndPlay(2);
-    effect->setX(mouseX());
-    effect->setY(mouseY());
+    playLevelTapEffect(*this, _def.showsTapEffect);
 }
 
 void PrankLevel::onitem1Clicked() {

@@ -20,4 +20,13 @@ void playTapEffect(runtime::MovieClip& effect, double stageX, double stageY) {
     effect.gotoAndPlay(2);
 }
 
+void playLevelTapEffect(runtime::DisplayObjectContainer& level, bool show) {
+    auto* effect = level.getChild<runtime::MovieClip>("effect_mc");
+    if (!effect) return;
+    if (show) effect->setVisible(true);
+    effect->setX(level.mouseX());
+    effect->setY(level.mouseY());
+    effect->gotoAndPlay(2);
+}
+
 }  // namespace common

@@ -17,4 +17,8 @@ std::shared_ptr<runtime::MovieClip> addTapEffect(const runtime::Library& library
 // Plays the effect's burst (frame 2 on) under the finger, given in stage coordinates.
 void playTapEffect(runtime::MovieClip& effect, double stageX, double stageY);
 
+// Plays the level's own tap effect, its child effect_mc, where the pointer last was; show: also makes it
+// visible (the art may hide it until the first tap). A level without one plays none.
+void playLevelTapEffect(runtime::DisplayObjectContainer& level, bool show);
+
 }  // namespace common

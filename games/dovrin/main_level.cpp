@@ -2,6 +2,7 @@
 
 #include "games/common/flow_main.h"
 #include "games/common/level_env.h"
+#include "games/common/tap_effect.h"
 #include "games/dovrin/main.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
@@ -131,12 +132,7 @@ void MainLevel::hideHint() {
 }
 
 void MainLevel::playTapEffect() {
-    auto* effect = getChild<runtime::MovieClip>("effect_mc");
-    if (!effect) return;
-    effect->setVisible(true);
-    effect->setX(mouseX());
-    effect->setY(mouseY());
-    effect->gotoAndPlay(2);
+    common::playLevelTapEffect(*this, true);
 }
 
 void MainLevel::youWin() {

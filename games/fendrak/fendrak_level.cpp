@@ -1,5 +1,6 @@
 #include "games/fendrak/fendrak_level.h"
 
+#include "games/common/tap_effect.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
 #include "runtime/text/text_field.h"
@@ -110,12 +111,7 @@ void FendrakLevel::onitem1Clicked() {
 }
 
 void FendrakLevel::playEffect() {
-    auto* effect = getChild<runtime::MovieClip>("effect_mc");
-    if (!effect) return;
-    effect->setVisible(true);
-    effect->gotoAndPlay(2);
-    effect->setX(mouseX());
-    effect->setY(mouseY());
+    common::playLevelTapEffect(*this, true);
 }
 
 void FendrakLevel::arm(std::string_view path) {
