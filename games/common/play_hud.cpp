@@ -32,4 +32,11 @@ void PlayHud::showTime(int secondsLeft) const {
         field->setText(_def.logsTime ? MainLevel::formatTime(secondsLeft) : clockText(secondsLeft));
 }
 
+void PlayHud::setClockText(std::string_view text) const {
+    auto root = _root.lock();
+    if (!root) return;
+    if (auto* field = dynamic_cast<runtime::TextField*>(root->findByPath(_def.clockPath)))
+        field->setText(text);
+}
+
 }  // namespace common

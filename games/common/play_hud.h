@@ -27,6 +27,8 @@ class PlayHud {
     // Labels the hint button; returns the button for its owner to listen on (null without one).
     runtime::DisplayObjectContainer* labelHintButton(std::string_view label) const;
     void showTime(int secondsLeft) const;
+    // A clock text of the level's own, such as the one it shows at time-out.
+    void setClockText(std::string_view text) const;
 
     HintPanel& hint() { return _hint; }
 

@@ -6,21 +6,19 @@
 #include "games/dovrin/main.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace dovrin {
 
 namespace {
-common::HintPanelDef dovrinHint() {
-    common::HintPanelDef def;
-    def.closedX = 300;
-    def.openX = -360;
-    def.seconds = 0.4;
-    // The panel slides wherever it stands: a tap while it is open sends it to the same place again.
-    def.opensOnlyWhenClosed = false;
-    def.closesOnlyWhenOpen = false;
-    return def;
-}
+
+// The panel slides wherever it stands: a tap while it is open sends it to the same place again.
+const common::PlayHudDef HUD = {.clockPath = "a_mc.timer_txt",
+                                .panel = {.closedX = 300,
+                                          .openX = -360,
+                                          .seconds = 0.4,
+                                          .opensOnlyWhenClosed = false,
+                                          .closesOnlyWhenOpen = false}};
+
 }  // namespace
 
 MainLevel::MainLevel(std::weak_ptr<Main> main, int firstHint, bool pointer, bool goOnPress)
@@ -30,12 +28,11 @@ MainLevel::MainLevel(std::weak_ptr<Main> main, int firstHint, bool pointer, bool
       _firstHint(firstHint),
       _hasPointer(pointer),
       _goOnPress(goOnPress),
-      _hint({}, dovrinHint()) {}
+      _hud({}, HUD) {}
 
 void MainLevel::initMain() {
     common::MainLevel::initMain();
-    _hint =
-        common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), dovrinHint());
+    _hud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), HUD);
     auto main = _main.lock();
     if (_hasPointer && main) {
         _pointer = main->library().create("MousePT");
@@ -51,14 +48,14 @@ void MainLevel::initMain() {
     }
     if (auto* popup = getChildByName("lose_pop_mc")) popup->setVisible(false);
     gotoAndStop("event1");
-    if (auto* label = dynamic_cast<runtime::TextField*>(findByPath("hint_btn.mc.hint_txt")))
-        label->setText(main ? common::levelText(main->vars().texts, 'G') : std::string());
+    auto* hintButton =
+        _hud.labelHintButton(main ? common::levelText(main->vars().texts, 'G') : std::string());
     if (auto* go = findByPath("lets_Start.goButton"))
         go->addEventListener(_goOnPress ? runtime::TouchEvent::TOUCH_BEGIN : runtime::TouchEvent::TOUCH_TAP,
                              runtime::listen(this, &MainLevel::onGo));
     else
         runtime::log("level: " + name() + ": no lets_Start.goButton; the level cannot start");
-    if (auto* button = _hint.button())
+    if (auto* button = hintButton)
         button->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
     currentPrank = _firstHint;
 }
@@ -84,10 +81,9 @@ void MainLevel::onTimer1(runtime::Event&) {
     int count = timer1->currentCount();
     timeRemaining = TIME - count;
     isTimerOver = count >= TIME;
-    auto* clock = dynamic_cast<runtime::TextField*>(findByPath("a_mc.timer_txt"));
-    if (clock) clock->setText(formatTime(timeRemaining));
+    _hud.showTime(timeRemaining);
     if (count != TIME) return;
-    if (clock) clock->setText("00:00");
+    _hud.setClockText("00:00");
     if (auto* popup = getChildByName("lose_pop_mc")) popup->setVisible(true);
     dispatchEvent(HIDE_PAUSE_BTN, true);
     prop1.reset();
@@ -124,11 +120,11 @@ void MainLevel::giveHint() {
     std::string hint;
     if (main && currentPrank >= 0 && currentPrank < static_cast<int>(main->vars().hints.size()))
         hint = main->vars().hints[static_cast<std::size_t>(currentPrank)];
-    _hint.open(hint);
+    _hud.hint().open(hint);
 }
 
 void MainLevel::hideHint() {
-    _hint.close();
+    _hud.hint().close();
 }
 
 void MainLevel::playTapEffect() {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "games/common/hint_panel.h"
 #include "games/common/main_level.h"
+#include "games/common/play_hud.h"
 #include "games/common/script_clip.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
@@ -70,7 +70,7 @@ class MainLevel : public common::MainLevel, public common::ScriptedLevel {
     const int _firstHint;
     const bool _hasPointer;
     const bool _goOnPress;
-    common::HintPanel _hint;
+    common::PlayHud _hud;
     std::shared_ptr<runtime::MovieClip> _pointer;
     std::shared_ptr<runtime::Timer> _loseTimer;
 };

@@ -3,30 +3,39 @@
 #include "games/common/tap_effect.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace fendrak {
 
+namespace {
+
+// The clock's texts are the level's own ("0" at time-out), so the level formats them.
+const common::PlayHudDef HUD = {.clockPath = "a_mc.timer_txt"};
+
+}  // namespace
+
 FendrakLevel::FendrakLevel(common::LevelEnv env, int firstHint)
-    : MainLevel(LEVEL_TIME), _env(std::move(env)), _hint({}), _firstHint(firstHint), _prankIndex(firstHint) {}
+    : MainLevel(LEVEL_TIME),
+      _env(std::move(env)),
+      _hud({}, HUD),
+      _firstHint(firstHint),
+      _prankIndex(firstHint) {}
 
 void FendrakLevel::initMain() {
     MainLevel::initMain();
-    _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
+    _hud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), HUD);
     setVisible("lose_pop_mc", false);
     setUp();
-    if (auto* label = dynamic_cast<runtime::TextField*>(findByPath("hint_btn.mc.hint_txt")))
-        label->setText(common::levelText(_env.texts, 'G'));
+    auto* hintButton = _hud.labelHintButton(common::levelText(_env.texts, 'G'));
     if (auto* go = findByPath("lets_Start.goButton"))
         go->addEventListener(runtime::TouchEvent::TOUCH_BEGIN,
                              runtime::listen(this, &FendrakLevel::onGoPressed));
     else
         runtime::log("level: " + name() + ": no lets_Start.goButton; the level cannot start");
-    if (auto* button = _hint.button())
+    if (auto* button = hintButton)
         button->addEventListener(runtime::TouchEvent::TOUCH_TAP,
                                  runtime::listen(this, &FendrakLevel::onHintTap));
-    _hint.showFrame(_firstHint + 1);
-    _hint.close();
+    _hud.hint().showFrame(_firstHint + 1);
+    _hud.hint().close();
     _prankIndex = _firstHint;
     setClock(formatTime(TIME));
 }
@@ -43,11 +52,11 @@ void FendrakLevel::onHintTap(runtime::TouchEvent&) {
 
 void FendrakLevel::giveHint() {
     auto index = static_cast<std::size_t>(_prankIndex);
-    _hint.open(index < _env.hints.size() ? _env.hints[index] : std::string());
+    _hud.hint().open(index < _env.hints.size() ? _env.hints[index] : std::string());
 }
 
 void FendrakLevel::hideHint() {
-    _hint.close();
+    _hud.hint().close();
 }
 
 void FendrakLevel::onTimer1(runtime::Event&) {
@@ -97,8 +106,8 @@ void FendrakLevel::onLoop(runtime::Event&) {
         youWin();
         return;
     }
-    _hint.showFrame(_firstHint + k + 1);
-    _hint.close();
+    _hud.hint().showFrame(_firstHint + k + 1);
+    _hud.hint().close();
     nextPrank(k);
     ++_prankIndex;
 }
@@ -127,7 +136,7 @@ void FendrakLevel::setVisible(std::string_view path, bool visible) const {
 }
 
 void FendrakLevel::setClock(const std::string& text) const {
-    if (auto* clock = dynamic_cast<runtime::TextField*>(findByPath("a_mc.timer_txt"))) clock->setText(text);
+    _hud.setClockText(text);
 }
 
 }  // namespace fendrak

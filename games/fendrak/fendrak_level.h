@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "games/common/hint_panel.h"
 #include "games/common/level_env.h"
 #include "games/common/main_level.h"
+#include "games/common/play_hud.h"
 #include "games/common/script_clip.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
@@ -31,7 +31,7 @@ class FendrakLevel : public common::MainLevel, public common::ScriptedLevel {
     // 1-based prank under way.
     int prank() const { return _prankIndex - _firstHint + 1; }
     bool ended() const { return _ended; }
-    common::HintPanel& hintPanel() { return _hint; }
+    common::HintPanel& hintPanel() { return _hud.hint(); }
 
     void callback(std::string_view) override {}
     runtime::DisplayObject* instance(std::string_view path) const override { return findByPath(path); }
@@ -65,7 +65,7 @@ class FendrakLevel : public common::MainLevel, public common::ScriptedLevel {
     void setClock(const std::string& text) const;
 
     common::LevelEnv _env;
-    common::HintPanel _hint;
+    common::PlayHud _hud;
     int _firstHint;
     int _prankIndex;
     bool _ended = false;
