@@ -4,6 +4,7 @@
 #include "kit/screens/part_names.h"
 #include "platform/store_space.h"
 #include "runtime/core/log.h"
+#include "runtime/library/art_check.h"
 #include "runtime/library/library.h"
 
 namespace hub {
@@ -46,6 +47,11 @@ void ModuleLoader::onBytes(std::string bytes) {
     if (!library) return fail("not a library");
     const games::ModuleRow* row = _registry->find(_title);
     if (!row || !row->isBuilt()) return fail("module \"" + _title + "\" is not built into the app");
+    // A library that lacks what the module's code relies on would show broken screens: refuse it whole.
+    if (auto missing = runtime::checkArt(*library, row->art.requirements); !missing.empty())
+        return fail("lacks what the module needs (" + missing.front() +
+                    (missing.size() > 1 ? ", and " + std::to_string(missing.size() - 1) + " more" : "") +
+                    ")");
     const games::ModuleFactory& factory = row->factory;
     _library = std::make_unique<runtime::Library>(std::move(*library));
     std::shared_ptr<runtime::DisplayObject> document = factory(*_library);

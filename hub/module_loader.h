@@ -33,8 +33,9 @@ class ModuleLoader : public runtime::Sprite {
     ModuleLoader(std::string title, const games::ModuleRegistry& registry);
     ~ModuleLoader() override;
 
-    // Once: reads the module's library file from the app's folder. A missing or malformed file, an
-    // unknown title or a factory that makes nothing fails the load with one log line.
+    // Once: reads the module's library file from the app's folder. A missing or malformed file, one that
+    // lacks what the module's art table names, an unknown title or a factory that makes nothing fails the
+    // load with one log line.
     void load(OnLoaded onLoaded, OnFailed onFailed = nullptr);
     // Takes the module off the display, ends everything it started and drops it whole. Also stops a load
     // under way. The loader stays empty for good.

@@ -53,10 +53,11 @@ ModuleRegistry ModuleRegistry::withoutModules() const {
     return copy;
 }
 
-bool ModuleRegistry::setFactory(std::string_view title, ModuleFactory factory) {
+bool ModuleRegistry::setFactory(std::string_view title, ModuleFactory factory, runtime::ArtTable art) {
     for (auto& row : _rows)
         if (row.title == title) {
             row.factory = std::move(factory);
+            row.art = std::move(art);
             return true;
         }
     return false;

@@ -58,8 +58,9 @@ class ModuleRegistry {
 
     // For tests: the same chapters with no module built.
     ModuleRegistry withoutModules() const;
-    // For tests: puts a stand-in module behind a chapter's title; false when no row has the title.
-    bool setFactory(std::string_view title, ModuleFactory factory);
+    // For tests: puts a stand-in module behind a chapter's title, with what it needs of its library
+    // (nothing unless given); false when no row has the title.
+    bool setFactory(std::string_view title, ModuleFactory factory, runtime::ArtTable art = {});
 
   private:
     std::vector<ModuleRow> _rows;

@@ -282,18 +282,24 @@ TEST_F(ModuleLoadingTest, AFailedLoadLeavesTheCarouselOnScreen) {
         const char* library;           // null: no file
         games::ModuleFactory factory;  // null: not built in
         const char* logged;
+        runtime::ArtTable art = {};  // what the module needs of its library
     } cases[] = {
         {"missing file", nullptr, probe::factory(), "modules: assets/Trobble.rlib: cannot be read"},
         {"not a library", "{\"symbols\": [", probe::factory(), "modules: assets/Trobble.rlib: not a library"},
         {"module not built in", probe::LIBRARY, nullptr, "is not built into the app"},
         {"no document made", probe::LIBRARY, nothing, "no document class made"},
         {"document is no module", probe::LIBRARY, notAModule, "the document class is not a game module"},
+        {"library fails its table",
+         probe::LIBRARY,
+         probe::factory(),
+         "modules: assets/Trobble.rlib: lacks what the module needs",
+         {"Trobble.rlib", {{"TrobbleMain", "", "play_btn"}, {"TitleScreen", "", ""}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSingletons();
         modules = games::productModules().withoutModules();
-        if (c.factory) modules.setFactory("Trobble", c.factory);
+        if (c.factory) modules.setFactory("Trobble", c.factory, c.art);
         std::filesystem::remove(app.path() / "assets" / "Trobble.rlib");
         if (c.library) app.write("assets/Trobble.rlib", c.library);
         doubles.nativeAlert = std::make_shared<testing::ScriptedNativeAlert>();
