@@ -54,7 +54,11 @@ void BM_SynthesizeChapterSounds(benchmark::State& state) {
         auto library = runtime::Library::fromBytes(bytes.str(), chapter);
         if (!library) return state.SkipWithError("the library does not load");
         state.ResumeTiming();
-        for (const auto& name : library->soundNames()) soundMs += library->sound(name)->durationMs();
+        for (const auto& name : library->soundNames()) {
+            auto sound = library->sound(name);
+            benchmark::DoNotOptimize(sound->data());
+            soundMs += sound->durationMs();
+        }
     }
     state.SetLabel(chapter);
     state.counters["x_real_time"] = benchmark::Counter(soundMs / 1000, benchmark::Counter::kIsRate);

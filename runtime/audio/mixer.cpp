@@ -183,7 +183,7 @@ void Mixer::mix(float* out, std::size_t frames) {
             std::int64_t hi = std::min(to, v.endFrame);
             if (lo >= hi) continue;
             const float g = v.gain * scale;
-            const std::int16_t* src = v.sound->samples.data() + (lo - v.originFrame);
+            const std::int16_t* src = v.sound->data() + (lo - v.originFrame);
             float* dst = out + (lo - from);
             for (std::int64_t i = 0, n = hi - lo; i < n; ++i) dst[i] += static_cast<float>(src[i]) * g;
             any = true;

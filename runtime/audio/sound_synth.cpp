@@ -242,10 +242,14 @@ double partEndMs(const SoundPart& part) {
            partLengthMs(part);
 }
 
-PcmSound synthesize(const SoundRecipe& recipe) {
+std::size_t synthesizedFrames(const SoundRecipe& recipe) {
     double endMs = 0;
     for (const auto& part : recipe.parts) endMs = std::max(endMs, partEndMs(part));
-    std::vector<float> mix(static_cast<std::size_t>(msToFrames(std::min(endMs, MAX_SOUND_MS))), 0.0f);
+    return static_cast<std::size_t>(msToFrames(std::min(endMs, MAX_SOUND_MS)));
+}
+
+PcmSound synthesize(const SoundRecipe& recipe) {
+    std::vector<float> mix(synthesizedFrames(recipe), 0.0f);
     for (const auto& part : recipe.parts) renderPart(part, mix);
 
     double gain = std::max(0.0, finiteOr(recipe.gain, 1));

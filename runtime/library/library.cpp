@@ -64,8 +64,8 @@ struct Library::Impl : InstanceSource, std::enable_shared_from_this<Library::Imp
     std::string fileName;
     std::map<std::string, std::shared_ptr<Timeline>, std::less<>> symbols;
     std::vector<Art> art;
-    // A sound is rendered the first time it is asked for: a chapter loads without synthesizing music and
-    // effects it may never play, and the recipe was checked at load, so rendering cannot fail later.
+    // A sound renders its samples the first time they are read, as it plays: a chapter loads without
+    // synthesizing anything, and the recipe was checked at load, so rendering cannot fail later.
     struct Sound {
         SoundRecipe recipe;
         std::shared_ptr<const PcmSound> pcm;
@@ -798,7 +798,7 @@ std::shared_ptr<const PcmSound> Library::sound(std::string_view linkageName) con
     auto it = _impl->sounds.find(linkageName);
     if (it == _impl->sounds.end()) return nullptr;
     auto& sound = it->second;
-    if (!sound.pcm) sound.pcm = std::make_shared<const PcmSound>(synthesize(sound.recipe));
+    if (!sound.pcm) sound.pcm = std::make_shared<const PcmSound>(synthesizeWhenRead(sound.recipe));
     return sound.pcm;
 }
 

@@ -49,7 +49,7 @@
 // "size", "color", "align" ("left", "center", "right"), "bold", "multiline", "input" (takes typed text).
 //
 // Sounds: linkage name to synthesis recipe (runtime/audio's recipe format), checked at load and rendered to
-// PCM when first asked for.
+// PCM when first played.
 //
 // Any malformed or unknown field, a use of an unknown symbol, a symbol that contains itself or a tween
 // without a matching next keyframe fails the whole load: one log line per fault naming the file, the

@@ -272,6 +272,19 @@ TEST(SoundRecipeJsonTest, ErrorsNameTheField) {
     }
 }
 
+// A library's sound knows its length at once and renders its samples, the same ones, when first read.
+TEST(SoundSynthTest, SoundsRenderWhenFirstRead) {
+    for (const auto& e : EXAMPLES) {
+        SCOPED_TRACE(e.name);
+        PcmSound eager = render(e.json);
+        PcmSound lazy = synthesizeWhenRead(parse(e.json));
+        EXPECT_TRUE(lazy.samples.empty());
+        EXPECT_EQ(lazy.frames(), eager.frames());
+        EXPECT_EQ(lazy.durationMs(), eager.durationMs());
+        ASSERT_EQ(std::vector<std::int16_t>(lazy.data(), lazy.data() + lazy.frames()), eager.samples);
+    }
+}
+
 // Short sounds of every kind, their samples committed: a faster synthesizer must keep them, within a few
 // steps of 16-bit rounding. Set RUMBLETON_UPDATE_GOLDEN=1 to write them anew after a deliberate change.
 TEST(SoundSynthTest, SoundsKeepTheirCommittedSamples) {
