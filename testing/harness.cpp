@@ -15,6 +15,7 @@
 #include "hub/document.h"
 #include "platform/data_dir.h"
 #include "platform/desktop/desktop_analytics.h"
+#include "platform/desktop/desktop_ads.h"
 #include "platform/http.h"
 #include "platform/local_store.h"
 #include "platform/store_space.h"
@@ -108,6 +109,11 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
     if (_def.asOnTheDesktop) _scripted.analytics->alsoTo = std::make_shared<platform::DesktopAnalytics>();
     _registry = _scripted.services();
     _stage = std::make_shared<runtime::Stage>();
+    if (_def.desktopAds) {
+        _overlay = std::make_shared<runtime::Sprite>();
+        _overlay->setName("overlay");
+        _registry.ads = platform::DesktopAds::create(_overlay);
+    }
     using namespace games::requests;
     for (const char* type : {SHOWBANNER, SHOWMINIBANNER, HIDEBANNER, HIDEMINIBANNER, CHECKINTERSTITIAL,
                              SHOWMOREGAMES, RATEUS, HIDEYOYO, SHOWYOYO, ACHIEVEMENTS, HOME, LEVELCOMPLETED})
@@ -119,6 +125,7 @@ Harness::Harness(HarnessDef def) : _def(std::move(def)), _log(_def.echoLog) {
                     ? _def.document(_registry)
                     : hub::createDocument(_registry, _def.modules ? *_def.modules : games::productModules());
     if (_document) _stage->addChild(_document);
+    if (_overlay) _stage->addChild(_overlay);
     if (_def.asOnTheDesktop) _scripted.application->fireActivate();
     if (_def.online) {
         runtime::clock().runDue();

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "runtime/audio/audio_device.h"
+#include "runtime/display/sprite.h"
 #include "runtime/display/stage.h"
 #include "runtime/render/renderer.h"
 #include "testing/log_capture.h"
@@ -41,6 +42,9 @@ struct HarnessDef {
     // As the desktop game does: analytics also go to analytics.jsonl in the data folder, and the launch
     // counts as the first activation once the document has started.
     bool asOnTheDesktop = false;
+    // Adverts as the desktop draws them: panels in an overlay above the document that take the touches
+    // there, as the real ones do. Otherwise the recording double, which draws nothing.
+    bool desktopAds = false;
     // The app's document; null means hub::createDocument.
     std::function<std::shared_ptr<runtime::DisplayObject>(const platform::Services&)> document;
 };
@@ -130,6 +134,7 @@ class Harness {
     std::unique_ptr<runtime::AudioDevice> _audio;
     std::vector<std::string> _stageRequests;
     std::unique_ptr<runtime::Renderer> _renderer;
+    std::shared_ptr<runtime::Sprite> _overlay;
 };
 
 }  // namespace testing
