@@ -25,6 +25,8 @@ struct Press {
     int frame = 0;
     std::string_view label = {};
     double waitMs = 0;  // after the object is ready, before the press (a person's pace, or a pause)
+    // Where a drag from the object lets go (that object takes the release); empty for a tap.
+    std::string_view dragTo = {};
 };
 
 // One prank: its hint, then its presses in order.

@@ -7,6 +7,7 @@
 #include "games/plimbo/prank_tables.h"
 #include "games/quessa/level_timelines.h"
 #include "games/snorvel/prank_tables.h"
+#include "games/tombrel/event_tables.h"
 #include "games/trobble/prank_tables.h"
 #include "tests/playability/chapter_play.h"
 
@@ -47,7 +48,7 @@ ChapterPlay commonFlow(std::string_view title, std::vector<LevelPlay> levels) {
     return {.title = title,
             .toFirstLevel = {"play_btn", "level_0", "start_btn"},
             .goButton = {},
-            .hintButton = "hint_btn",
+            .hintButton = "hint_btn.mc",
             .hintPanel = "hint_btn.panel",
             .won = "playagain_btn",
             .nextLevel = "next_btn",
@@ -71,11 +72,11 @@ ChapterPlay plimboRow() {
     return {.title = "Plimbo",
             .toFirstLevel = {"playBtn", "start_btn"},
             .goButton = {},
-            .hintButton = "hint_btn",
+            .hintButton = "hint_btn.mc",
             .hintPanel = "hint_btn.panel",
             .won = "next_btn",
             .nextLevel = "next_btn",
-            .hud = {"time_txt", "hint_btn.mc"},
+            .hud = {"clock_mc", "time_txt", "inst_btn", "hint_btn.mc"},
             .levels = {std::move(level)}};
 }
 
@@ -146,6 +147,54 @@ ChapterPlay quessaRow() {
     return row;
 }
 
+ChapterPlay tombrelRow() {
+    std::vector<LevelPlay> levels;
+    for (unsigned n = 0; n < 2; ++n)
+        levels.push_back(
+            fromTable(tombrel::eventsOf(n), &tombrel::EventPair::first, &tombrel::EventPair::second));
+    auto row = commonFlow("Tombrel", std::move(levels));
+    row.toFirstLevel = {"start_btn", "level_0", "start_btn"};
+    return row;
+}
+
+// The school: taps, a spider carried onto the teacher once she stands still, glue picked up and put on
+// her chair.
+ChapterPlay wuzzelRow() {
+    LevelPlay classroom = {{{"", {{"ianim_fan_mc"}, {"ianim_paper_mc"}}},
+                            {"",
+                             {{.object = "spidey_mc.sp",
+                               .ready = Ready::Resting,
+                               .clip = "teacher1_mc",
+                               .dragTo = "teacher1_mc"}}},
+                            {"", {{"wt_mc"}, {"rb_mc"}}},
+                            {"", {{"glue_mc"}, {"t_c_mc.h1"}}}}};
+    LevelPlay corridor =
+        armedPairs({{"itch_mc", "g_locker_mc"}, {"bucket_mc", "top_door_mc"}, {"dustbin_mc", "hit_mc"}});
+    auto row = commonFlow("Wuzzel", {std::move(classroom), std::move(corridor)});
+    row.hud = {"timer_txt", "hint_btn.mc"};
+    return row;
+}
+
+ChapterPlay fendrakRow() {
+    auto row = commonFlow("Fendrak", {armedPairs({{"_prankster", "_dietCola"},
+                                                  {"_cocroach", "_choreographer"},
+                                                  {"_instructor", "_ballerina"},
+                                                  {"_prankster4", "_chair"},
+                                                  {"_prankster5", "_bDoor"}}),
+                                      armedPairs({{"event1_boy", "event1_threadmill"},
+                                                  {"event2_boy", "event2_weights"},
+                                                  {"event3_boy", "event3_rack"},
+                                                  {"event4_boy", "event4_bag"},
+                                                  {"event5_boy", "event5_machine"}}),
+                                      armedPairs({{"glue", "chair"},
+                                                  {"bucket", "camera"},
+                                                  {"bird", "girl1"},
+                                                  {"sound", "girl2"},
+                                                  {"cracker", "chair2"}})});
+    row.goButton = "lets_Start.goButton";
+    return row;
+}
+
 ChapterPlay kelbrin() {
     return {.title = "Kelbrin",
             .toFirstLevel = {"playBtn", "level_1", "start_btn"},
@@ -169,7 +218,7 @@ ChapterPlay dovrinRow() {
     return {.title = "Dovrin",
             .toFirstLevel = {"play_btn", "level_1", "start_btn"},
             .goButton = "lets_Start.goButton",
-            .hintButton = "hint_btn",
+            .hintButton = "hint_btn.mc",
             .hintPanel = "hint_btn.panel",
             .won = "next_btn",
             .nextLevel = "next_btn",
@@ -189,6 +238,9 @@ const std::vector<ChapterPlay>& chapterPlays() {
         plimboRow(),
         hobnixRow(),
         quessaRow(),
+        tombrelRow(),
+        wuzzelRow(),
+        fendrakRow(),
     };
     return rows;
 }

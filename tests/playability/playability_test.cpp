@@ -132,18 +132,21 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         return cond();
     }
 
-    // Every text shown on the stage is read whole: it fits its field.
-    void expectTextsFit() {
+    // Every text shown on the stage is read whole and the right way round: it fits its field and is not
+    // drawn mirrored.
+    void expectTextsRead() {
         std::function<void(runtime::DisplayObject&)> visit = [&](runtime::DisplayObject& o) {
-            if (!o.visible()) return;
+            if (!o.visible() || o.alpha() <= 0) return;
             if (auto* t = dynamic_cast<runtime::TextField*>(&o); t && !t->text().empty()) {
+                if (!_readTexts.insert(t->path() + t->text()).second) return;
                 const runtime::Rect box = t->localBounds();
                 // A single line may stand taller than its box; a further line that does not fit is lost.
-                bool fits = t->textWidth() <= box.width + 1 &&
-                            (t->numLines() < 2 || t->textHeight() <= box.height + 1);
-                if (_cutTexts.insert(t->path() + t->text()).second) {
-                    EXPECT_TRUE(fits) << where() << ": \"" << t->text() << "\" does not fit " << t->path();
-                }
+                EXPECT_TRUE(t->textWidth() <= box.width + 1 &&
+                            (t->numLines() < 2 || t->textHeight() <= box.height + 1))
+                    << where() << ": \"" << t->text() << "\" does not fit " << t->path();
+                runtime::Matrix m = t->concatenatedMatrix();
+                EXPECT_GE(m.a * m.d - m.b * m.c, 0)
+                    << where() << ": \"" << t->text() << "\" is drawn mirrored at " << t->path();
             }
             if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&o))
                 for (auto& child : c->children()) visit(*child);
@@ -151,12 +154,13 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         visit(h->stage());
     }
 
-    // A press and release at the object's drawing, where it takes them; fails when too little of it does.
-    void pressOn(std::string_view path, double paceMs = PACE_MS) {
+    // Where a finger goes down on the object's drawing so that it takes the touch; fails when too little
+    // of it does.
+    void aimAt(std::string_view path, double& x, double& y) {
         if (path.substr(0, 8) != "overlay.") {
             ASSERT_NO_FATAL_FAILURE(closeInterstitials());
         }
-        expectTextsFit();
+        expectTextsRead();
         auto* o = shown(path);
         ASSERT_NE(o, nullptr) << where() << ": " << path << " is not shown";
         auto reach = playability::reachOf(h->stage(), *o);
@@ -167,9 +171,30 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
             << "% of its art takes the press; the rest goes to " << reach.takenBy;
         ASSERT_GT(reach.reached, 0) << where() << ": " << path << " is covered everywhere by "
                                     << reach.takenBy;
-        h->press(reach.x, reach.y);
-        h->release(reach.x, reach.y);
+        x = reach.x;
+        y = reach.y;
+    }
+
+    void pressOn(std::string_view path, double paceMs = PACE_MS) {
+        double x = 0, y = 0;
+        ASSERT_NO_FATAL_FAILURE(aimAt(path, x, y));
+        h->press(x, y);
+        h->release(x, y);
         h->advance(paceMs);
+    }
+
+    // Down on one object, across the stage over a few frames, up on the other.
+    void dragOnto(std::string_view from, std::string_view to) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_NO_FATAL_FAILURE(aimAt(from, x0, y0));
+        ASSERT_NO_FATAL_FAILURE(aimAt(to, x1, y1));
+        h->press(x0, y0);
+        for (int i = 1; i <= 6; ++i) {
+            h->move(x0 + (x1 - x0) * i / 6, y0 + (y1 - y0) * i / 6);
+            h->advance(FRAME_MS);
+        }
+        h->release(x1, y1);
+        h->advance(PACE_MS);
     }
 
     bool ready(const Press& p) const {
@@ -202,6 +227,13 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
 
     void openHint() {
         if (!shown(chapter().hintButton)) return;
+        // A player waits for a sliding panel to come to rest before reaching for the button.
+        if (auto* panel = chapter().hintPanel.empty() ? nullptr : shown(chapter().hintPanel))
+            until([&] {
+                double x = panel->x();
+                h->advance(FRAME_MS);
+                return panel->x() == x;
+            });
         pressOn(chapter().hintButton, 1000);
     }
 
@@ -253,7 +285,11 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
                     continue;
                 }
                 h->advance(press.waitMs);
-                ASSERT_NO_FATAL_FAILURE(pressOn(press.object));
+                if (press.dragTo.empty()) {
+                    ASSERT_NO_FATAL_FAILURE(pressOn(press.object));
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(dragOnto(press.object, press.dragTo));
+                }
             }
         }
         ASSERT_TRUE(until([&] { return shown(chapter().won) != nullptr; }))
@@ -261,7 +297,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
     }
 
     int _level = 0, _prank = 0;
-    std::set<std::string> _cutTexts;  // each text reported once
+    std::set<std::string> _readTexts;  // each text checked once
 };
 
 TEST_P(PlayabilityTest, EveryPressTheHintsAskForLandsAndTheHudStaysClear) {
@@ -296,15 +332,10 @@ TEST_P(PlayabilityTest, EveryPressTheHintsAskForLandsAndTheHudStaysClear) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PlayabilityTest, ::testing::ValuesIn(allCases()), caseName);
 
-// Chapters whose rows are still to be written; each one here goes unchecked.
-constexpr std::string_view WITHOUT_ROWS[] = {"Tombrel", "Wuzzel"};
-
 // The rows follow the hub: a chapter whose module is built in and has no row would go unchecked.
 TEST(PlayabilityRowsTest, EveryChapterWithAModuleHasARow) {
     for (const auto& m : games::productModules().rows()) {
         if (!m.isBuilt()) continue;
-        if (std::find(std::begin(WITHOUT_ROWS), std::end(WITHOUT_ROWS), m.title) != std::end(WITHOUT_ROWS))
-            continue;
         const auto& rows = playability::chapterPlays();
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.title == m.title; }))
             << m.title << " has a module but no playability row";

@@ -11,6 +11,8 @@ bool pressReaches(const runtime::DisplayObject* hit, const runtime::DisplayObjec
     if (hit == &target) return true;
     if (auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&target); c && c->contains(hit))
         return true;
+    // Art that takes no input itself, such as a button's label, hands its presses to what holds it.
+    if (!target.takesInput() && hit == target.parent()) return true;
     auto* hc = dynamic_cast<const runtime::DisplayObjectContainer*>(hit);
     return hc && hit != hit->stage() && !hc->mouseChildren() && hc->contains(&target);
 }

@@ -18,8 +18,8 @@ struct PressReach {
     double share() const { return inked ? static_cast<double>(reached) / inked : 0; }
 };
 
-// Whether a press that hits `hit` is a press on `target`: the target, a part of it, or a container above
-// it that takes its children's touches.
+// Whether a press that hits `hit` is a press on `target`: the target, a part of it, a container above it
+// that takes its children's touches, or the holder of a target that takes no input itself.
 bool pressReaches(const runtime::DisplayObject* hit, const runtime::DisplayObject& target);
 
 // Samples a grid over the target's bounds on the stage; a point counts when the target's own art (its
