@@ -56,6 +56,8 @@ std::string kindText(HttpError::Kind kind) {
             return "bad status";
         case HttpError::Kind::BadImage:
             return "not an image";
+        case HttpError::Kind::BadReply:
+            return "bad reply from the server";
     }
     return "failed";
 }
@@ -321,10 +323,21 @@ class Engine {
         if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
             code == CURLE_COULDNT_RESOLVE_PROXY)
             kind = HttpError::Kind::Connect;
-        else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT)
+        else if (code == CURLE_URL_MALFORMAT)
             kind = HttpError::Kind::BadUrl;
         else if (code == CURLE_OPERATION_TIMEDOUT)
             kind = HttpError::Kind::Timeout;
+        else if (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_GOT_NOTHING)
+            kind = HttpError::Kind::BadReply;
+        if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+            // The address was checked before the start: either a redirect led off the web, or what came
+            // back is not HTTP at all (curl reports both so). Only the first is the address's fault.
+            long status = 0;
+            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 300 && status < 400)
+                return {HttpError::Kind::BadUrl, "redirected to an address that is not http:// or https://"};
+            return {HttpError::Kind::BadReply, "the reply is not HTTP"};
+        }
         return {kind, curl_easy_strerror(code)};
     }
 

@@ -20,7 +20,9 @@ struct HttpResponse {
 };
 
 struct HttpError {
-    enum class Kind { BadUrl, Connect, Timeout, TooLarge, Transfer, Status, BadImage };
+    // BadUrl is the address's fault (before or after a redirect); BadReply the server's: what it sent
+    // back is not HTTP, or nothing at all.
+    enum class Kind { BadUrl, Connect, Timeout, TooLarge, Transfer, Status, BadImage, BadReply };
     Kind kind = Kind::Transfer;
     std::string message;
 };

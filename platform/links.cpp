@@ -15,7 +15,12 @@ bool isOpenableLink(std::string_view url) {
         rest = 8;
     else
         return false;
-    if (url.size() == rest || url[rest] == '/') return false;  // no host
+    // The host sits between the scheme and the first of "/?#", after any "user@" and before any ":port".
+    std::string_view authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
+                                                       : authority.substr(0, authority.find(':'));
+    if (host.empty() || host == "[]") return false;  // an unclosed '[' leaves it empty too
     for (char c : url) {
         auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return false;

@@ -1,15 +1,11 @@
 #include "platform/local_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <system_error>
 
 #include "platform/local_store_internal.h"
 #include "platform/store_space.h"
+#include "platform/whole_file.h"
 #include "runtime/core/log.h"
 #include "runtime/core/scope.h"
 
@@ -40,38 +36,6 @@ std::string printable(std::string_view name) {
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return out;
-}
-
-std::string errnoText() {
-    return std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool readWhole(const std::filesystem::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return n == 0;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 // The first free "<file>.corrupt", "<file>.corrupt-2", ...: an earlier casualty is never overwritten.
@@ -137,30 +101,34 @@ std::string LocalStore::label() const {
 }
 
 void LocalStore::load() {
-    std::error_code ec;
-    auto status = std::filesystem::status(_path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return;  // first run
-    std::string bytes;
-    if (status.type() != std::filesystem::file_type::regular || !readWhole(_path, bytes)) {
-        runtime::log(label() + ": cannot read the file; kept in memory only, the file is left as it is");
+    removeStaleTemporaries(_path);
+    WholeFileRead read = readWholeFile(_path, MAX_FILE_BYTES);
+    if (read.status == WholeFileRead::Status::Missing) return;  // first run
+    if (read.status != WholeFileRead::Status::Ok && read.status != WholeFileRead::Status::TooLarge) {
+        runtime::log(label() + ": cannot read the file (" + read.error +
+                     "); kept in memory only, the file is left as it is");
         _path.clear();
         return;
     }
 
-    Value::ParseError error;
-    std::optional<Value> parsed = Value::parse(bytes, &error);
-    std::string what;
-    if (!parsed)
-        what = bytes.empty()         ? std::string("empty file")
-               : error.nestedTooDeep ? "not JSON: " + error.what
-                                     : "not JSON at byte " + std::to_string(error.byte);
-    else if (!parsed->isObject())
-        what = "not a JSON object";
-    if (what.empty()) {
-        _data = std::move(*parsed);
-        return;
+    // A file past the cap is never read: it would hold up the start and every later save.
+    std::string what = read.isOk() ? "" : read.error;
+    if (read.isOk()) {
+        Value::ParseError error;
+        std::optional<Value> parsed = Value::parse(read.bytes, &error);
+        if (!parsed)
+            what = read.bytes.empty()    ? std::string("empty file")
+                   : error.nestedTooDeep ? "not JSON: " + error.what
+                                         : "not JSON at byte " + std::to_string(error.byte);
+        else if (!parsed->isObject())
+            what = "not a JSON object";
+        if (what.empty()) {
+            _data = std::move(*parsed);
+            return;
+        }
     }
 
+    std::error_code ec;
     std::filesystem::path aside = asideName(_path);
     std::filesystem::rename(_path, aside, ec);
     if (ec) {
@@ -178,47 +146,30 @@ bool LocalStore::flush() {
         runtime::log(label() + ": flush: the data is not an object; not saved, old file kept");
         return false;
     }
+    std::string bytes = _data.serialize();
+    if (bytes.size() > MAX_FILE_BYTES) {
+        // Saved, it would be refused at the next start and the player would lose it all.
+        runtime::log(label() + ": " + std::to_string(bytes.size()) + " bytes, over the cap of " +
+                     std::to_string(MAX_FILE_BYTES) + "; not saved, old file kept");
+        return false;
+    }
     std::error_code ec;
-    std::filesystem::path folder = _path.parent_path();
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(_path.parent_path(), ec);
     if (ec) {
         runtime::log(label() + ": cannot create the folder (" + ec.message() + "); not saved");
         return false;
     }
-
-    // Rename over the old file: a crash mid-write must never leave half a store.
-    std::filesystem::path temp = _path.string() + ".tmp";
-    std::string bytes = _data.serialize();
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        runtime::log(label() + ": cannot write " + temp.string() + " (" + errnoText() +
-                     "); not saved, old file kept");
+    bool interrupted = false;  // as a crash would be: no log line
+    BeforeRename beforeRename;
+    if (interruption())
+        beforeRename = [&interrupted](const std::filesystem::path& temp) {
+            interrupted = !interruption()(temp);
+            return !interrupted;
+        };
+    std::string error;
+    if (!writeWholeFile(_path, bytes, error, beforeRename)) {
+        if (!interrupted) runtime::log(label() + ": " + error + "; not saved, old file kept");
         return false;
-    }
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string writeError = written ? "" : errnoText();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        writeError = errnoText();
-    }
-    if (!written) {
-        ::unlink(temp.c_str());
-        runtime::log(label() + ": cannot write " + temp.string() + " (" + writeError +
-                     "); not saved, old file kept");
-        return false;
-    }
-    if (interruption() && !interruption()(temp)) return false;
-    if (::rename(temp.c_str(), _path.c_str()) != 0) {
-        std::string why = errnoText();
-        ::unlink(temp.c_str());
-        runtime::log(label() + ": cannot replace the file (" + why + "); not saved, old file kept");
-        return false;
-    }
-    // The rename itself is durable only once the folder is synced.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,10 +14,14 @@ namespace platform {
 // module that opens them (see StoreSpace), one "<name>.json" per store.
 //
 // A store whose name is not a valid file name, or whose module has no folder, lives in memory only
-// (one log line at open; flush() then returns false). A file that does not parse as a JSON object is
-// moved aside next to itself, never deleted, and the store starts empty.
+// (one log line at open; flush() then returns false). A file that does not parse as a JSON object, or
+// is larger than MAX_FILE_BYTES, is moved aside next to itself, never deleted, and the store starts
+// empty. Opening a store removes the temporary files that saves killed midway left behind.
 class LocalStore {
   public:
+    // Far above any save of the game; a larger file would hold up the start and every save after it.
+    static constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+
     // The store `name` of the module whose scope is current. While a store is held, opening it again
     // gives the same object; once released, the next open reads the file afresh.
     static std::shared_ptr<LocalStore> getLocal(std::string_view name);
@@ -32,7 +37,8 @@ class LocalStore {
     const Value& data() const { return _data; }
 
     // Writes a temporary file, syncs it and renames it over the old one, so a crash at any point leaves
-    // either the old file or the new one whole. False, with a log line, when nothing was saved.
+    // either the old file or the new one whole. False, with a log line, when nothing was saved (also
+    // when the data would serialize past MAX_FILE_BYTES).
     bool flush();
 
     const std::string& name() const { return _name; }

@@ -1,11 +1,12 @@
 #include "platform/settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 
 #include "platform/data_dir.h"
+#include "platform/links.h"
 #include "platform/url_encode.h"
+#include "platform/whole_file.h"
 #include "runtime/core/log.h"
 
 namespace platform {
@@ -34,12 +35,9 @@ bool all(std::string_view s, std::size_t length, bool (*ok)(char)) {
     return true;
 }
 
-// Only web addresses: these end up in requests and in the desktop's opener.
+// Only web addresses with a host: these end up in requests and in the desktop's opener.
 bool isWebAddress(std::string_view s) {
-    if (!(s.starts_with("http://") || s.starts_with("https://")) || s.size() > 2048) return false;
-    for (char c : s)
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
-    return s.find("://") + 3 < s.size();
+    return (s.starts_with("http://") || s.starts_with("https://")) && s.size() <= 2048 && isOpenableLink(s);
 }
 
 bool isLinkForm(std::string_view s) {
@@ -95,11 +93,12 @@ struct Key {
 // The defaults point every server at port 9 on this machine, which refuses at once: nothing leaves
 // the machine until a settings file names the real services.
 constexpr Key KEYS[] = {
-    {"config_server", "http://127.0.0.1:9", isWebAddress, "an http:// or https:// address"},
-    {"push_server", "http://127.0.0.1:9", isWebAddress, "an http:// or https:// address"},
-    {"more_games_page", "http://127.0.0.1:9/more-games", isWebAddress, "an http:// or https:// address"},
+    {"config_server", "http://127.0.0.1:9", isWebAddress, "an http:// or https:// address with a host"},
+    {"push_server", "http://127.0.0.1:9", isWebAddress, "an http:// or https:// address with a host"},
+    {"more_games_page", "http://127.0.0.1:9/more-games", isWebAddress,
+     "an http:// or https:// address with a host"},
     {"store_link_form", "http://127.0.0.1:9/store/details?id={id}", isLinkForm,
-     "an http:// or https:// address holding {id} once"},
+     "an http:// or https:// address with a host, holding {id} once"},
     {"app_id", "com.example.rumbleton", isApplicationId, "a dotted application id"},
     {"analytics_key", "RUMBLETONDEVKEY00000", isAnalyticsKey, "20 upper-case letters and digits"},
     {"ad_banner_phone", "00000000000000000000000000000a01", isAdUnit, "32 lower-case hexadecimal digits"},
@@ -124,7 +123,7 @@ constexpr Key KEYS[] = {
     {"oauth_client_id", "000000000000-00000000000000000000000000000000.apps.googleusercontent.com",
      isOAuthClientId, "12 digits, '-', 32 lower-case letters and digits, .apps.googleusercontent.com"},
     {"push_sender_id", "000000000000", isSenderId, "12 digits"},
-    {"reachability_probe", "http://127.0.0.1:9/", isWebAddress, "an http:// or https:// address"},
+    {"reachability_probe", "http://127.0.0.1:9/", isWebAddress, "an http:// or https:// address with a host"},
     {"promoted_app_id", "com.example.promoted", isApplicationId, "a dotted application id"},
 };
 
@@ -192,17 +191,18 @@ bool Settings::applyArgument(std::string_view keyValue) {
 }
 
 bool Settings::loadFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        runtime::log("settings: " + file.string() + ": cannot read; kept the defaults");
+    WholeFileRead read = readWholeFile(file, MAX_FILE_BYTES);
+    if (read.status == WholeFileRead::Status::Missing) return true;
+    if (!read.isOk()) {
+        runtime::log("settings: " + file.string() + ": cannot read (" + read.error + "); kept the defaults");
         return false;
     }
     bool ok = true;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::string_view text = trim(line);
+    std::string_view rest = read.bytes;
+    for (int number = 1; !rest.empty(); ++number) {
+        std::size_t end = rest.find('\n');
+        std::string_view text = trim(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (text.empty() || text.front() == '#') continue;
         std::string where = file.string() + ": line " + std::to_string(number);
         auto eq = text.find('=');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,7 +34,9 @@ class Settings {
     bool set(std::string_view key, std::string_view value, std::string_view source = "--set");
     // "key=value", as given after --set.
     bool applyArgument(std::string_view keyValue);
-    // "key = value" lines, '#' starts a comment line. A missing file is not an error.
+    // "key = value" lines, '#' starts a comment line. A missing file is not an error; anything but a
+    // regular file of at most MAX_FILE_BYTES is refused unread, with a log line.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     bool loadFile(const std::filesystem::path& file);
     using GetEnv = std::function<const char*(const char* name)>;
     void applyEnvironment(const GetEnv& getenv);

@@ -1,11 +1,10 @@
 #include "platform/desktop/desktop_push.h"
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/data_dir.h"
 #include "platform/desktop/desktop_ui_internal.h"
+#include "platform/whole_file.h"
 #include "runtime/core/log.h"
 
 namespace platform {
@@ -13,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t TOKEN_LENGTH = 64;
+// A token and its line break, with room to spare; anything longer is not a token file.
+constexpr std::size_t MAX_FILE_BYTES = 4096;
 
 bool isToken(std::string_view text) {
     if (text.size() != TOKEN_LENGTH) return false;
@@ -42,23 +43,27 @@ DesktopPush::DesktopPush(std::filesystem::path file) : _file(std::move(file)) {}
 
 std::string DesktopPush::token() {
     if (!_token.empty()) return _token;
-    std::error_code ec;
-    if (std::filesystem::exists(_file, ec)) {
-        std::ifstream in(_file, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        std::string text = all.str();
+    WholeFileRead read = readWholeFile(_file, MAX_FILE_BYTES);
+    if (read.isOk()) {
+        std::string& text = read.bytes;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
         if (isToken(text)) return _token = text;
         runtime::log("push: " + _file.string() + ": token: not a token; making a new one");
+    } else if (read.status == WholeFileRead::Status::TooLarge) {
+        runtime::log("push: " + _file.string() + ": token: " + read.error + "; making a new one");
+    } else if (read.status != WholeFileRead::Status::Missing) {
+        // Whatever sits there (a FIFO, a device, a folder) is not ours to replace.
+        runtime::log("push: " + _file.string() + ": token: cannot read (" + read.error +
+                     "); the token lasts this run only");
+        return _token = newToken();
     }
     _token = newToken();
+    std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
-    std::ofstream out(_file, std::ios::binary | std::ios::trunc);
-    out << _token << '\n';
-    out.flush();
-    if (!out)
-        runtime::log("push: " + _file.string() + ": token: cannot write; the token lasts this run only");
+    removeStaleTemporaries(_file);
+    std::string error;
+    if (!writeWholeFile(_file, _token + "\n", error))
+        runtime::log("push: " + _file.string() + ": token: " + error + "; the token lasts this run only");
     return _token;
 }
 

@@ -15,7 +15,9 @@ class DesktopPush : public Push {
     explicit DesktopPush(std::filesystem::path file = defaultFile());
 
     void registerForNotifications(std::string_view senderId) override;
-    // Reads the stored token, or makes and stores a new one when it is missing or malformed.
+    // Reads the stored token, or makes and stores a new one (written whole or not at all) when it is
+    // missing or malformed. Anything but a regular file in its place is left alone, unread, and the
+    // new token lasts the run.
     std::string token();
 
   private:

@@ -73,4 +73,32 @@ TEST_F(DesktopAnalyticsTest, UnwritableFileLogsOnceAndGoesOn) {
     EXPECT_TRUE(log.contains("analytics.jsonl"));
 }
 
+TEST_F(DesktopAnalyticsTest, TheLogRotatesAtItsCapAndKeepsOneOlderFile) {
+    constexpr std::size_t CAP = 2000;
+    DesktopAnalytics analytics(dir.path() / "analytics.jsonl", CAP);
+    for (int i = 0; i < 200; ++i) analytics.logEvent("event " + std::to_string(i));
+
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"analytics.jsonl", "analytics.jsonl.1"}));
+    auto older = readLines(dir.path() / "analytics.jsonl.1");
+    auto current = readLines(dir.path() / "analytics.jsonl");
+    for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"})
+        EXPECT_LE(std::filesystem::file_size(dir.path() / name), CAP) << name;
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(current.back()["name"].asString(), "event 199");
+    // Nothing lost at the seam: the older file ends where the current one begins.
+    std::string last = older.back()["name"].asString(), first = current.front()["name"].asString();
+    EXPECT_EQ(std::stoi(first.substr(6)), std::stoi(last.substr(6)) + 1);
+}
+
+TEST_F(DesktopAnalyticsTest, AFifoInTheLogsPlaceNeverStallsAFrame) {
+    platform_test::placeSquatter(dir.path() / "analytics.jsonl", platform_test::Squatter::Fifo);
+    DesktopAnalytics analytics;
+    platform_test::LogCapture log;
+    analytics.logEvent("a");  // would block for good if it opened the FIFO for writing
+    analytics.logEvent("b");
+    EXPECT_EQ(log.lines().size(), 1u) << log.all();
+    EXPECT_TRUE(log.contains("analytics.jsonl")) << log.all();
+}
+
 }  // namespace

@@ -40,4 +40,25 @@ TEST(DesktopPushTest, TokenIsMadeOncePerInstall) {
     runtime::clock().reset();
 }
 
+TEST(DesktopPushTest, WhatCannotBeATokenFileIsNeverReadAndATokenIsWrittenWhole) {
+    using platform_test::Squatter;
+    runtime::clock().reset();
+    for (Squatter squatter : platform_test::ALL_SQUATTERS) {
+        SCOPED_TRACE(platform_test::squatterName(squatter));
+        platform_test::TempDataDir dir;
+        const std::filesystem::path file = dir.path() / "push_token";
+        platform_test::placeSquatter(file, squatter);
+        platform_test::LogCapture log;
+        EXPECT_EQ(registerAndGetToken().size(), 64u);  // at once: the first frame waits on it
+        EXPECT_TRUE(log.contains("push_token")) << log.all();
+        if (squatter == Squatter::HugeFile) {
+            EXPECT_EQ(std::filesystem::file_size(file), 65u);  // replaced by a fresh token
+        } else {
+            EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        }
+        EXPECT_EQ(dir.list().size(), 1u) << "no temporary file left beside it";
+    }
+    runtime::clock().reset();
+}
+
 }  // namespace

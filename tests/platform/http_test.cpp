@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <optional>
+#include <thread>
 
 #include "platform_test_support.h"
 #include "runtime/core/clock.h"
@@ -110,6 +116,64 @@ TEST_F(HttpTest, RefusedConnectionFailsAndTheLogLeavesTheQueryOut) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("/android_devices/add"));
     EXPECT_FALSE(log.contains("SECRET"));
+}
+
+// Answers every connection on 127.0.0.1 with the same bytes, whatever was asked, then closes it.
+class RawServer {
+  public:
+    explicit RawServer(std::string reply) : _reply(std::move(reply)) {
+        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(_fd, 4) != 0 ||
+            ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] {
+            for (;;) {
+                int client = ::accept(_fd, nullptr, nullptr);
+                if (client < 0) return;
+                char request[4096];
+                (void)::recv(client, request, sizeof request, 0);
+                (void)::send(client, _reply.data(), _reply.size(), MSG_NOSIGNAL);
+                ::close(client);
+            }
+        });
+    }
+    ~RawServer() {
+        ::shutdown(_fd, SHUT_RDWR);
+        if (_thread.joinable()) _thread.join();
+        ::close(_fd);
+    }
+    std::string url(std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + std::string(path);
+    }
+
+  private:
+    std::string _reply;
+    int _fd = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// The address was fine; the log and the caller must point at the server, not at the address.
+TEST_F(HttpTest, AReplyThatIsNotHttpIsTheServersFault) {
+    for (std::string reply : {std::string("SSH-2.0-OpenSSH_9.2\r\n"), std::string(""),
+                              std::string("\x16\x03\x01\x00\xa5\x01\x00", 7)}) {
+        SCOPED_TRACE(reply);
+        RawServer raw(reply);
+        LogCapture log;
+        Result r;
+        Http::get(raw.url("/games/init?game_id=x"), r.onDone(), r.onError());
+        settle();
+        ASSERT_TRUE(r.error);
+        EXPECT_EQ(r.error->kind, HttpError::Kind::BadReply) << r.error->message;
+        ASSERT_EQ(log.lines().size(), 1u) << log.all();
+        EXPECT_TRUE(log.contains("bad reply from the server")) << log.all();
+        EXPECT_FALSE(log.contains("bad address")) << log.all();
+    }
 }
 
 TEST_F(HttpTest, RepliesPastTheSizeLimitFail) {

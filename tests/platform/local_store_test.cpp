@@ -1,6 +1,8 @@
 #include "platform/local_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/local_store_internal.h"
 #include "platform/store_space.h"
@@ -178,13 +180,57 @@ TEST_F(LocalStoreTest, StoreNamesThatAreNotPlainFileNamesStayInMemory) {
 }
 
 TEST_F(LocalStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
-    std::filesystem::create_directories(dir.path() / "LevelData.json");  // a folder where the file should be
+    using platform_test::Squatter;
+    for (Squatter squatter : {Squatter::Folder, Squatter::Fifo, Squatter::EndlessDevice}) {
+        SCOPED_TRACE(platform_test::squatterName(squatter));
+        const std::filesystem::path file = dir.path() / "LevelData.json";
+        platform_test::placeSquatter(file, squatter);
+        const auto type = std::filesystem::symlink_status(file).type();
+        LogCapture log;
+        auto store = LocalStore::open(dir.path(), "LevelData");  // returns at once, unread
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        EXPECT_TRUE(log.contains("cannot read")) << log.all();
+    }
+}
+
+TEST_F(LocalStoreTest, AFileOverTheCapIsKeptAsideUnreadAndNothingSavesPastIt) {
+    platform_test::placeSquatter(dir.path() / "LevelData.json", platform_test::Squatter::HugeFile);
     LogCapture log;
     auto store = LocalStore::open(dir.path(), "LevelData");
-    EXPECT_FALSE(store->isPersistent());
+    EXPECT_EQ(store->data(), Value::object());
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "LevelData.json.corrupt"), 200u * 1024 * 1024);
+    EXPECT_TRUE(log.contains("larger than")) << log.all();
+
+    store->data()["rated"] = true;
+    ASSERT_TRUE(store->flush());
+    const std::string saved = dir.read("LevelData.json");
+    // Saved, this would be refused at the next start: the save is refused now, the last one kept.
+    store->data()["notes"] = std::string(LocalStore::MAX_FILE_BYTES, 'x');
     EXPECT_FALSE(store->flush());
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "LevelData.json"));
-    EXPECT_TRUE(log.contains("cannot read"));
+    EXPECT_EQ(dir.read("LevelData.json"), saved);
+    EXPECT_TRUE(log.contains("over the cap")) << log.all();
+}
+
+TEST_F(LocalStoreTest, TemporaryFilesOfDeadSavesGoAtOpenAndNothingAtAFixedNameBlocksASave) {
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "Snorvel.json.tmp-" + std::to_string(gone) + "-a1b2c3";
+    const std::string live = "Snorvel.json.tmp-1-d4e5f6";  // pid 1 outlives the test
+    dir.write(dead, R"({"unlockData":[tr)");
+    dir.write(live, "{}");
+    std::filesystem::create_directories(dir.path() / "Snorvel.json.tmp");  // where older saves wrote
+    dir.write("Snorvel.json", R"({"unlockData":[true]})");
+
+    LogCapture log;
+    auto store = LocalStore::open(dir.path(), "Snorvel");
+    EXPECT_TRUE(std::as_const(*store).data()["unlockData"][0].asBool());
+    store->data()["unlockData"].at(1) = true;
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"Snorvel.json", "Snorvel.json.tmp", live}));
+    EXPECT_TRUE(log.lines().empty()) << log.all();
 }
 
 TEST_F(LocalStoreTest, FlushRefusesDataThatIsNotAnObject) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +91,46 @@ class TempDir {
   private:
     std::filesystem::path _path;
 };
+
+// What can sit where the app expects one of its small files: things that must be refused unread, since
+// reading them would block for good (a FIFO with no writer) or never end (/dev/zero).
+enum class Squatter { Fifo, EndlessDevice, Folder, HugeFile };
+inline const char* squatterName(Squatter s) {
+    switch (s) {
+        case Squatter::Fifo:
+            return "FIFO";
+        case Squatter::EndlessDevice:
+            return "link to /dev/zero";
+        case Squatter::Folder:
+            return "folder";
+        case Squatter::HugeFile:
+            return "200 MB file";
+    }
+    return "?";
+}
+constexpr Squatter ALL_SQUATTERS[] = {Squatter::Fifo, Squatter::EndlessDevice, Squatter::Folder,
+                                      Squatter::HugeFile};
+// The huge file is sparse: it costs no disk and no time to make.
+inline void placeSquatter(const std::filesystem::path& file, Squatter s) {
+    std::error_code ec;
+    std::filesystem::remove_all(file, ec);
+    std::filesystem::create_directories(file.parent_path(), ec);
+    switch (s) {
+        case Squatter::Fifo:
+            ::mkfifo(file.c_str(), 0644);
+            break;
+        case Squatter::EndlessDevice:
+            std::filesystem::create_symlink("/dev/zero", file);
+            break;
+        case Squatter::Folder:
+            std::filesystem::create_directory(file);
+            break;
+        case Squatter::HugeFile:
+            std::ofstream(file, std::ios::binary) << "{\"levelCompleted\":[";
+            std::filesystem::resize_file(file, 200u * 1024 * 1024);
+            break;
+    }
+}
 
 // Points the data folder at a temporary folder for the test's lifetime.
 class TempDataDir : public TempDir {

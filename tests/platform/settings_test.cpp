@@ -62,6 +62,11 @@ TEST(SettingsTest, ValuesOfTheWrongFormAreRefusedAndNeverLogged) {
         {"oauth_client_id", "123456789012-abc.apps.googleusercontent.com"},
         {"config_server", "file:///etc/passwd"},
         {"config_server", "http://x y"},
+        {"config_server", "http:///x"},
+        {"push_server", "https://?q=1"},
+        {"more_games_page", "http://:8080/more"},
+        {"reachability_probe", "http://user@/"},
+        {"store_link_form", "http:///details?id={id}"},
         {"push_server", "ftp://127.0.0.1/"},
         {"store_link_form", "http://127.0.0.1:9/details"},
         {"store_link_form", "http://a/{id}{id}"},
@@ -110,6 +115,21 @@ TEST(SettingsTest, FileThenEnvironmentThenCommandLine) {
     EXPECT_TRUE(log.contains("settings.conf: line 5"));
 
     EXPECT_TRUE(Settings().loadFile(dir.path() / "absent.conf"));  // no file is the normal case
+}
+
+TEST(SettingsTest, AnythingButASmallRegularFileIsRefusedUnread) {
+    using platform_test::Squatter;
+    for (Squatter squatter : platform_test::ALL_SQUATTERS) {
+        SCOPED_TRACE(platform_test::squatterName(squatter));
+        TempDataDir dir;
+        platform_test::placeSquatter(dir.path() / "settings.conf", squatter);
+        Settings s;
+        LogCapture log;
+        EXPECT_FALSE(s.loadFile(dir.path() / "settings.conf"));  // returns at once, the start goes on
+        EXPECT_EQ(s.configServer(), Settings().configServer());
+        ASSERT_EQ(log.lines().size(), 1u) << log.all();
+        EXPECT_TRUE(log.contains("settings.conf: cannot read")) << log.all();
+    }
 }
 
 TEST(SettingsTest, ConfigureTakesItsOptionsOutOfTheCommandLine) {
