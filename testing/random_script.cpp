@@ -81,6 +81,20 @@ std::vector<std::string> RandomScript::next(Harness& harness) {
         _online = !_online;
         return {_online ? "network on" : "network off"};
     }
+    if (roll < 69) {
+        // What a notification or a link may hand over: good, odd and broken arguments.
+        static constexpr const char* ARGUMENTS[] = {
+            R"({"badge":"3","open_url":"https://example.org/promo?x=1"})",
+            R"({"badge":7})",
+            R"x({"open_url":"javascript:alert(1)"})x",
+            R"({"badge":"","open_url":""})",
+            "[1,2,3]",
+            R"({"badge":)",
+            "not json",
+        };
+        const char* reason = uniform(0, 4) == 0 ? "somethingElse" : "openUrl";
+        return {std::string("invoke ") + reason + " " + ARGUMENTS[uniform(0, int(std::size(ARGUMENTS)) - 1)]};
+    }
     if (roll < 93) return {"frames " + std::to_string(uniform(1, 40))};
     return {"wait " + std::to_string(uniform(1000, 60000))};
 }

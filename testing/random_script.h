@@ -11,7 +11,7 @@ namespace testing {
 
 // Picks random steps of the headless script from what the screen shows: taps at random points and at
 // the visible objects that take input, drags, the back key, leaving and coming back, network changes,
-// short and long waits, and answers to an open alert. Only steps that cannot fail are picked, so the
+// invokes with good and broken arguments, short and long waits, and answers to an open alert. Only steps that cannot fail are picked, so the
 // script written from them replays the same run in the headless runner.
 class RandomScript {
   public:

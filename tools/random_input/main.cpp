@@ -30,8 +30,9 @@
 
 namespace {
 
-// A step that shows no progress for this long (real time) is a hang.
-constexpr int HANG_SECONDS = 60;
+// A step that shows no progress for this long (real time) is a hang; the longest wait takes a few
+// seconds on the sanitizer build, more on a loaded machine.
+constexpr int HANG_SECONDS = 180;
 
 struct Options {
     int chapter = 0;
