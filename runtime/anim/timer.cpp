@@ -44,6 +44,11 @@ void Timer::reset() {
     _currentCount = 0;
 }
 
+void Timer::setRepeatCount(int n) {
+    _repeatCount = n;
+    if (n > 0 && _currentCount >= n) stop();
+}
+
 void Timer::setDelay(double delayMs) {
     _delayMs = delayMs;
     if (!_task) return;

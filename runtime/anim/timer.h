@@ -33,7 +33,8 @@ class Timer : public EventDispatcher {
     bool running() const { return _task != 0 && clock().isPending(_task); }
     int currentCount() const { return _currentCount; }
     int repeatCount() const { return _repeatCount; }
-    void setRepeatCount(int n) { _repeatCount = n; }
+    // A count at or below the ticks already made stops a running timer at once, with no completion.
+    void setRepeatCount(int n);
     double delay() const { return _delayMs; }
     // On a running timer the current period starts afresh from now; the count goes on.
     void setDelay(double delayMs);

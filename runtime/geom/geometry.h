@@ -17,15 +17,17 @@ struct Rect {
     double height = 0;
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // No extent at all. A rectangle flat in one axis (a child scaled to 0 one way) still has one.
+    bool isNone() const { return width < 0 || height < 0 || (width == 0 && height == 0); }
     bool contains(double px, double py) const {
         return px >= x && px < x + width && py >= y && py < y + height;
     }
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    // The smallest rectangle holding both; an empty one is ignored.
+    // The smallest rectangle holding both; one without any extent is ignored.
     Rect united(const Rect& o) const {
-        if (o.isEmpty()) return *this;
-        if (isEmpty()) return o;
+        if (o.isNone()) return *this;
+        if (isNone()) return o;
         double l = std::min(x, o.x), t = std::min(y, o.y);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
     }
@@ -55,7 +57,7 @@ struct Matrix {
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     Rect apply(const Rect& r) const {
-        if (r.isEmpty()) return {};
+        if (r.isNone()) return {};
         Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
                       apply(Point{r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;

@@ -134,6 +134,41 @@ TEST_F(DisplayListTest, TransformsWithMirroringAndBounds) {
     EXPECT_DOUBLE_EQ(child->scaleX(), 2);
 }
 
+// A child flattened to nothing in one axis still spans the parent's bounds in the other.
+TEST_F(DisplayListTest, AChildScaledToZeroInOneAxisKeepsItsExtentInTheOther) {
+    const struct {
+        const char* name;
+        double scaleX, scaleY;
+        runtime::Rect
+            expected;  // the parent's bounds: the flat child at (50, 20) and a box at (0, 0, 10, 10)
+    } cases[] = {
+        {"flat across", 0, 1, {0, 0, 50, 60}},
+        {"flat upright", 1, 0, {0, 0, 80, 20}},
+        {"both", 0, 0, {0, 0, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parent = sprite("p");
+        parent->addChild(box("b", 0, 0, 10, 10));
+        auto flat = box("f", 0, 0, 30, 40);
+        flat->setX(50);
+        flat->setY(20);
+        flat->setScaleX(c.scaleX);
+        flat->setScaleY(c.scaleY);
+        parent->addChild(flat);
+        auto b = parent->getBounds(parent.get());
+        EXPECT_DOUBLE_EQ(b.x, c.expected.x);
+        EXPECT_DOUBLE_EQ(b.y, c.expected.y);
+        EXPECT_DOUBLE_EQ(b.width, c.expected.width);
+        EXPECT_DOUBLE_EQ(b.height, c.expected.height);
+
+        parent->removeChildAt(0);  // the flat child alone
+        auto alone = parent->getBounds(parent.get());
+        EXPECT_DOUBLE_EQ(alone.width, 30 * c.scaleX);
+        EXPECT_DOUBLE_EQ(alone.height, 40 * c.scaleY);
+    }
+}
+
 TEST_F(DisplayListTest, FindsByDottedPath) {
     auto a = sprite("levelSelect"), b = sprite("firstScreen"), c = sprite("game_7");
     stage->addChild(a);

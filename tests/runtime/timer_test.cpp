@@ -38,6 +38,33 @@ TEST_F(TimerTest, CountsFromOneAndCompletesRightAfterTheLastTick) {
     EXPECT_FALSE(t->running());
 }
 
+TEST_F(TimerTest, ARepeatCountChangedWhileRunningCountsFromTheTicksAlreadyMade) {
+    const struct {
+        int setTo;  // after three ticks
+        std::vector<std::string> after;
+        bool running;
+        int count;
+    } cases[] = {
+        {2, {}, false, 3},
+        {3, {}, false, 3},
+        {5, {"tick4@4000", "tick5@5000", "complete@5000"}, false, 5},
+        {0, {"tick4@4000", "tick5@5000", "tick6@6000"}, true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setTo);
+        runtime::clock().reset();
+        auto t = make(1000, 10);
+        t->start();
+        runtime::clock().advance(3500);
+        seen.clear();
+        t->setRepeatCount(c.setTo);
+        runtime::clock().advance(3000);
+        EXPECT_EQ(seen, c.after);
+        EXPECT_EQ(t->running(), c.running);
+        EXPECT_EQ(t->currentCount(), c.count);
+    }
+}
+
 TEST_F(TimerTest, EndlessTimerKeepsTicking) {
     auto t = make(100, 0);
     t->start();
