@@ -10,7 +10,9 @@
 
 namespace common {
 
-// A module's game state. Each load makes a new module document and with it a fresh state.
+// The game state of every screen-flow module, Tombrel and Fendrak included (which carry it under the same
+// name). Each module's document holds its own, so every load starts from fresh values and no two modules
+// share them.
 struct GameVariables {
     static constexpr std::string_view FROM_LEVEL_SELECTION = "Level Selection Screen";
     static constexpr std::string_view FROM_END_SCREEN = "End Screen";

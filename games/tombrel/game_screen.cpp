@@ -1,8 +1,8 @@
 #include "games/tombrel/game_screen.h"
 
 #include "games/common/flow_main.h"
+#include "games/common/game_variables.h"
 #include "games/common/tap_effect.h"
-#include "games/fdn/game_variables.h"
 #include "games/module/game_module.h"
 #include "games/tombrel/event_tables.h"
 #include "games/tombrel/game_constants.h"
@@ -23,7 +23,7 @@ void GameScreen::initialize() {
     FlowScreen::initialize();
     auto main = flowMain();
     if (!main) return;
-    const fdn::GameVariables& vars = main->vars();
+    const common::GameVariables& vars = main->vars();
     kit::SoundManager::callBack().playSound("Level" + std::to_string(vars.LEVEL + 1) + "Sound");
     _level = vars.LEVEL < GameConstants::LEVEL_TIME.size() ? vars.LEVEL : 0;
     if (_level != vars.LEVEL)

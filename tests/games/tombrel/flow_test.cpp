@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/fdn/game_variables.h"
+#include "games/common/game_variables.h"
 #include "games/tombrel/main.h"
 #include "tombrel_fixture.h"
 
@@ -101,7 +101,7 @@ TEST_F(TombrelFlowTest, WinningLevel1AgainWritesTheSameUnlockAndALoseNeverTouche
     tap("playagain_btn");
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(main->vars().LEVEL, 1u);
-    EXPECT_EQ(main->vars().INGAME_FROM, fdn::GameVariables::FROM_END_SCREEN);
+    EXPECT_EQ(main->vars().INGAME_FROM, common::GameVariables::FROM_END_SCREEN);
 }
 
 TEST_F(TombrelFlowTest, WithoutAHostOnlyTheTitleAndTheSelectHaveTexts) {
