@@ -5,11 +5,12 @@
 namespace testing {
 
 LogCapture::LogCapture(bool echo) {
-    _previous = runtime::setLogSink([this, echo](std::string_view line) {
+    _previous = runtime::setLogSink([this, echo](runtime::LogLevel level, std::string_view line) {
         _lines.emplace_back(line);
+        if (level == runtime::LogLevel::Error) _errors.emplace_back(line);
         if (!echo) return;
         if (_previous)
-            _previous(line);
+            _previous(level, line);
         else
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
@@ -27,8 +28,7 @@ bool LogCapture::contains(std::string_view part) const {
 
 std::vector<std::string> LogCapture::unexpectedErrors() const {
     std::vector<std::string> out;
-    for (auto& line : _lines) {
-        if (line.find("failed:") == std::string::npos) continue;
+    for (auto& line : _errors) {
         bool allowed = false;
         for (auto& part : _allowed) allowed = allowed || line.find(part) != std::string::npos;
         if (!allowed) out.push_back(line);

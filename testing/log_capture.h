@@ -8,9 +8,9 @@
 
 namespace testing {
 
-// Takes the runtime's log lines while it lives and gives the previous sink back at the end. Lines with
-// "failed:" are errors the clock and the event dispatcher report (a task or listener that threw); a
-// test fails on them unless it allowed them.
+// Takes the runtime's log lines while it lives and gives the previous sink back at the end. A test fails
+// on any line logged at error level (a task or listener that threw, a broken contract) unless it allowed
+// that line.
 class LogCapture {
   public:
     // echo: also pass each line on to the previous sink.
@@ -24,10 +24,14 @@ class LogCapture {
     // Error lines that contain part are expected from now on.
     void allow(std::string part) { _allowed.push_back(std::move(part)); }
     std::vector<std::string> unexpectedErrors() const;
-    void clear() { _lines.clear(); }
+    void clear() {
+        _lines.clear();
+        _errors.clear();
+    }
 
   private:
     std::vector<std::string> _lines;
+    std::vector<std::string> _errors;
     std::vector<std::string> _allowed;
     runtime::LogSink _previous;
 };

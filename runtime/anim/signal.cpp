@@ -36,7 +36,7 @@ void Signal::dispatch() {
         try {
             (*s->fn)();
         } catch (const std::exception& e) {
-            log(std::string("signal: listener failed: ") + e.what() + "; went on with the next");
+            logError(std::string("signal: listener failed: ") + e.what() + "; went on with the next");
         }
     }
 }

@@ -63,7 +63,7 @@ void Clock::advanceToUs(std::int64_t targetUs) {
         try {
             task.fn();
         } catch (const std::exception& e) {
-            log(std::string("clock: task failed: ") + e.what() + "; went on with the next");
+            logError(std::string("clock: task failed: ") + e.what() + "; went on with the next");
         }
     }
     _nowUs = targetUs;

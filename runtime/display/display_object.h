@@ -56,6 +56,7 @@ class DisplayObject : public EventDispatcher {
     Stage* stage() const { return _stage; }
     // The instance path from the stage's child, e.g. "root1.levelSelect.game_7" (logs, test tools).
     std::string path() const;
+    std::string describe() const override { return path(); }
 
     Matrix matrix() const { return Matrix::fromParts(_x, _y, _scaleX, _scaleY, _rotation); }
     // Local to stage coordinates (to the root when off the stage).

@@ -1,5 +1,7 @@
 #include "runtime/display/display_object_container.h"
 
+#include "runtime/core/contract.h"
+
 #include <algorithm>
 
 #include "runtime/display/stage.h"
@@ -34,7 +36,10 @@ DisplayObject* DisplayObjectContainer::addChildBelow(std::shared_ptr<DisplayObje
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) return nullptr;
     auto* asContainer = child->asContainer();
-    if (child.get() == this || (asContainer && asContainer->contains(this))) return nullptr;
+    if (!RT_ASSERT(child.get() != this, "addChild: " + path() + " added to itself") ||
+        !RT_ASSERT(!(asContainer && asContainer->contains(this)),
+                   "addChild: " + child->path() + " added to its own descendant " + path()))
+        return nullptr;
     if (child->_parent == this) {
         setChildIndex(child.get(), std::clamp(index, 0, numChildren() - 1));
         return child.get();

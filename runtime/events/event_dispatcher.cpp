@@ -1,5 +1,7 @@
 #include "runtime/events/event_dispatcher.h"
 
+#include "runtime/core/contract.h"
+
 #include <array>
 #include <exception>
 
@@ -70,6 +72,9 @@ const EventDispatcher::List* EventDispatcher::find(std::string_view type) const 
 void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture,
                                        int priority) {
     if (!listener) return;
+    if (!RT_ASSERT(!isDead(), "events: " + describe() + ": a listener for \"" + std::string(type) +
+                                  "\" on a dead object; refused"))
+        return;
     List& list = *mutableList(type, true);
     // A dead owner's listener goes too: a new object built at its address would otherwise equal it.
     std::erase_if(list, [](const auto& r) { return r->removed || r->listener.expired(); });
@@ -127,8 +132,8 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
         try {
             reg->listener(event);
         } catch (const std::exception& e) {
-            log(std::string("events: listener for \"") + event.type() + "\" failed: " + e.what() +
-                "; went on with the next");
+            logError(std::string("events: listener for \"") + event.type() + "\" failed: " + e.what() +
+                     "; went on with the next");
         }
         if (event._stoppedNow) return;
     }

@@ -35,6 +35,10 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher>, pu
 
     // The next object up the event path (the display parent).
     virtual EventDispatcher* eventParent() const { return nullptr; }
+    // An object that will never run code again (a clip its timeline removed).
+    virtual bool isDead() const { return false; }
+    // Names the object in contract messages.
+    virtual std::string describe() const { return "an event dispatcher"; }
 
     struct Registration {
         Listener listener;

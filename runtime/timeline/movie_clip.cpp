@@ -1,5 +1,7 @@
 #include "runtime/timeline/movie_clip.h"
 
+#include "runtime/core/contract.h"
+
 #include <algorithm>
 
 #include "runtime/core/log.h"
@@ -190,10 +192,8 @@ void MovieClip::runInitialScripts() {
 
 void MovieClip::moveTo(int frame, bool playAfter) {
     if (_dead) return;
-    if (frame < 1) {
-        log("timeline: " + path() + ": goto frame " + std::to_string(frame) + "; ignored");
+    if (!RT_ASSERT(frame >= 1, "timeline: " + path() + ": goto frame " + std::to_string(frame) + "; ignored"))
         return;
-    }
     frame = std::min(frame, totalFrames());
     _playing = playAfter;
     if (frame == _currentFrame) return;

@@ -69,7 +69,7 @@ class MovieClip : public Sprite {
     std::string currentFrameLabel() const;
     const std::vector<FrameLabel>& currentLabels() const;
     bool isPlaying() const { return _playing; }
-    bool isDead() const { return _dead; }
+    bool isDead() const override { return _dead; }
 
     void play();
     void stop();

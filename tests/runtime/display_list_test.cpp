@@ -65,6 +65,7 @@ TEST_F(DisplayListTest, AddingAChildThatHasAParentMovesIt) {
 }
 
 TEST_F(DisplayListTest, RefusesCycles) {
+    allowedErrors.push_back("contract: addChild");
     auto a = sprite("a"), b = sprite("b");
     a->addChild(b);
     EXPECT_EQ(a->addChild(a), nullptr);

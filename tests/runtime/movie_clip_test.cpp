@@ -215,6 +215,44 @@ TEST_F(MovieClipTest, SpanKeepsItsInstanceAndStateUntilLeftThenAFreshOneIsBuilt)
     EXPECT_LT(clip->getChildIndex(bg.get()), clip->getChildIndex(fresh));
 }
 
+// Programmer mistakes are refused, and in the builds the tests run each is one error line naming the
+// object by its path.
+TEST_F(MovieClipTest, ProgrammerMistakesAreRefusedWithOneErrorLineNamingTheObject) {
+    allowedErrors.push_back("contract: ");
+    auto clip = make("Main");
+    clip->setName("main");
+    stage->addChild(clip);
+    auto one = std::static_pointer_cast<MovieClip>(clip->getChildByName("one")->self());
+    clip->gotoAndStop(5);  // "one" dies with its span
+    ASSERT_TRUE(one->isDead());
+    const struct {
+        const char* name;
+        std::function<void()> mistake;
+        std::function<bool()> refused;
+        const char* names;  // in the error line
+    } cases[] = {
+        {"a child added to itself", [&] { clip->addChild(clip); },
+         [&] { return clip->parent() == stage.get(); }, "main added to itself"},
+        {"a clip added to its own descendant", [&] { kid(*clip, "two")->addChild(clip); },
+         [&] { return clip->parent() == stage.get(); }, "main.two"},
+        {"a goto to frame 0", [&] { clip->gotoAndStop(0); }, [&] { return clip->currentFrame() == 5; },
+         "main: goto frame 0"},
+        {"a listener on a dead clip",
+         [&] { one->addEventListener("custom", runtime::Listener([](runtime::Event&) {})); },
+         [&] { return !one->hasEventListener("custom"); }, "on a dead object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errorLines.clear();
+        c.mistake();
+        EXPECT_TRUE(c.refused());
+#ifdef RUMBLETON_CONTRACTS
+        ASSERT_EQ(errorLines.size(), 1u);
+        EXPECT_NE(errorLines[0].find(c.names), std::string::npos) << errorLines[0];
+#endif
+    }
+}
+
 TEST_F(MovieClipTest, DeadClipNeverRunsScriptsEvenWhenCodeAddsItAgain) {
     auto clip = make("Main");
     stage->addChild(clip);

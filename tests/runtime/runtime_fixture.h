@@ -18,7 +18,10 @@ class RuntimeTest : public ::testing::Test {
     void SetUp() override {
         runtime::clock().reset();
         runtime::Tween::clearAll();
-        _previousSink = runtime::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+        _previousSink = runtime::setLogSink([this](runtime::LogLevel level, std::string_view line) {
+            logLines.emplace_back(line);
+            if (level == runtime::LogLevel::Error) errorLines.emplace_back(line);
+        });
         stage = std::make_shared<runtime::Stage>();
         stage->start();
     }
@@ -27,6 +30,11 @@ class RuntimeTest : public ::testing::Test {
         runtime::Tween::clearAll();
         runtime::clock().reset();
         runtime::setLogSink(std::move(_previousSink));
+        for (auto& line : errorLines) {
+            bool allowed = false;
+            for (auto& part : allowedErrors) allowed = allowed || line.find(part) != std::string::npos;
+            if (!allowed) ADD_FAILURE() << "unexpected error line: " << line;
+        }
     }
     static std::shared_ptr<runtime::Sprite> sprite(std::string_view name) {
         auto s = std::make_shared<runtime::Sprite>();
@@ -45,6 +53,9 @@ class RuntimeTest : public ::testing::Test {
 
     std::shared_ptr<runtime::Stage> stage;
     std::vector<std::string> logLines;
+    // Error lines, and the parts of those a test expects.
+    std::vector<std::string> errorLines;
+    std::vector<std::string> allowedErrors;
 
   private:
     runtime::LogSink _previousSink;
