@@ -1,5 +1,7 @@
 #include "hub/module_loader.h"
 
+#include <filesystem>
+
 #include "hub/module_table.h"
 #include "kit/screens/part_names.h"
 #include "platform/store_space.h"
@@ -43,7 +45,9 @@ void ModuleLoader::load(OnLoaded onLoaded, OnFailed onFailed) {
 void ModuleLoader::onBytes(std::string bytes) {
     _read = 0;
     if (_state != State::Loading) return;
-    auto library = runtime::Library::fromBytes(bytes, _file);
+    // Shared art the library includes lies in the folders beside it; it is small and read at once.
+    auto folder = platform::Files::root() / std::filesystem::path(_file).parent_path();
+    auto library = runtime::Library::fromBytes(bytes, _file, nullptr, runtime::Library::folderReader(folder));
     if (!library) return fail("not a library");
     const games::ModuleRow* row = _registry->find(_title);
     if (!row || !row->isBuilt()) return fail("module \"" + _title + "\" is not built into the app");

@@ -110,7 +110,7 @@ std::vector<std::string> checkArtFolder(const std::filesystem::path& folder,
             loaded[name] = std::nullopt;
             continue;
         }
-        loaded[name] = Library::fromBytes(bytes.str(), name, &faults);
+        loaded[name] = Library::fromBytes(bytes.str(), name, &faults, Library::folderReader(folder));
         for (auto& f : faults) problems.push_back(name + ": " + f);
     }
     for (auto& table : tables) {

@@ -1,10 +1,14 @@
 #include "runtime/library/library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -107,12 +111,21 @@ namespace {
 // Reads one library file. Every fault is collected with where it is; the load fails when there is any.
 class Parser {
   public:
-    Parser(Library::Impl& lib, std::vector<std::string>& faults) : _lib(lib), _faults(faults) {}
+    Parser(Library::Impl& lib, std::vector<std::string>& faults, const Library::IncludeReader& readInclude)
+        : _lib(lib), _faults(faults), _readInclude(readInclude) {}
 
     void parse(const Json& root) {
+        parseFile(root, true);
+        checkUses();
+    }
+
+  private:
+    void parseFile(const Json& root, bool mayInclude) {
         if (!root.is_object()) return fault("", "the file must hold one JSON object");
         for (auto& [key, value] : root.items()) {
-            if (key == "symbols") {
+            if (key == "include" && mayInclude) {
+                parseIncludes(value);
+            } else if (key == "symbols") {
                 if (!value.is_object()) {
                     fault("", "field \"symbols\": must be an object of symbols by name");
                     continue;
@@ -124,14 +137,51 @@ class Parser {
                     continue;
                 }
                 for (auto& [name, recipe] : value.items()) parseSound(name, recipe);
+            } else if (key == "include") {
+                fault("", "includes do not nest");
             } else if (key != "format") {
                 fault("", "unknown field \"" + key + "\"");
             }
         }
-        checkUses();
     }
 
-  private:
+    static bool isInsideFolder(std::string_view path) {
+        if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return false;
+        for (char c : path)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.' && c != '/')
+                return false;
+        return true;
+    }
+
+    void parseIncludes(const Json& list) {
+        if (!list.is_array()) return fault("", "field \"include\": must be a list of file paths");
+        for (auto& entry : list) {
+            if (!entry.is_string()) {
+                fault("", "field \"include\": every entry must be a file path");
+                continue;
+            }
+            const std::string path = entry.get<std::string>();
+            const std::string where = "include \"" + path + "\"";
+            if (!isInsideFolder(path)) {
+                fault(where, "not a path inside the library's folder");
+                continue;
+            }
+            std::optional<std::string> bytes = _readInclude ? _readInclude(path) : std::nullopt;
+            if (!bytes) {
+                fault(where, _readInclude ? "cannot be read" : "no folder to read it from");
+                continue;
+            }
+            Json included = Json::parse(bytes->begin(), bytes->end(), nullptr, false, true);
+            if (included.is_discarded()) {
+                fault(where, "not JSON");
+                continue;
+            }
+            std::string outer = std::exchange(_source, where);
+            parseFile(included, false);
+            _source = std::move(outer);
+        }
+    }
+
     struct Placement {
         std::string name;
         std::string symbol;
@@ -146,7 +196,8 @@ class Parser {
     };
 
     void fault(const std::string& where, const std::string& what) {
-        _faults.push_back(where.empty() ? what : where + ": " + what);
+        std::string at = _source.empty() ? where : where.empty() ? _source : _source + ": " + where;
+        _faults.push_back(at.empty() ? what : at + ": " + what);
     }
 
     static std::string field(const std::string& where, const std::string& name) {
@@ -228,11 +279,13 @@ class Parser {
         std::string error;
         auto parsed = soundRecipeFromJson(recipe, error);
         if (!parsed) return fault("sound \"" + name + "\"", error);
+        if (_lib.sounds.count(name)) return fault("sound \"" + name + "\"", "defined twice");
         _lib.sounds[name] = {std::move(*parsed), nullptr};
     }
 
     void parseSymbol(const std::string& name, const Json& def) {
         std::string where = "symbol \"" + name + "\"";
+        if (_lib.symbols.find(name) != _lib.symbols.end()) return fault(where, "defined twice");
         auto timeline = std::make_shared<Timeline>();
         int explicitFrames = 0;
         int lastFrame = 1;
@@ -725,12 +778,27 @@ class Parser {
     std::vector<std::string>& _faults;
     std::vector<Use> _uses;
     std::map<std::string, int> _artIndex;
+    const Library::IncludeReader& _readInclude;
+    // The included file being read; empty for the library itself.
+    std::string _source;
 };
 
 }  // namespace
 
+Library::IncludeReader Library::folderReader(std::filesystem::path folder) {
+    return [folder = std::move(folder)](std::string_view path) -> std::optional<std::string> {
+        std::ifstream in(folder / std::string(path), std::ios::binary);
+        if (!in) return std::nullopt;
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (in.bad()) return std::nullopt;
+        return bytes.str();
+    };
+}
+
 std::optional<Library> Library::fromBytes(std::string_view bytes, std::string_view fileName,
-                                          std::vector<std::string>* errors) {
+                                          std::vector<std::string>* errors,
+                                          const IncludeReader& readInclude) {
     auto impl = std::make_shared<Impl>();
     impl->fileName = fileName;
     std::vector<std::string> faults;
@@ -742,7 +810,7 @@ std::optional<Library> Library::fromBytes(std::string_view bytes, std::string_vi
         faults.push_back("not JSON at byte " + std::to_string(finder.position) +
                          (finder.what.empty() ? "" : " (" + finder.what + ")"));
     } else {
-        Parser(*impl, faults).parse(root);
+        Parser(*impl, faults, readInclude).parse(root);
     }
     if (faults.empty()) return Library(std::move(impl));
     const std::size_t MAX_LINES = 40;

@@ -51,10 +51,17 @@
 // Sounds: linkage name to synthesis recipe (runtime/audio's recipe format), checked at load and rendered to
 // PCM when first played.
 //
+// Includes: "include": ["timeline_shell/Kelbrin_shell.json"] loads art shared by several libraries once
+// instead of copying it. Each path is relative to the library's folder, inside it (letters, digits, "_",
+// "-", "." and "/", no ".." and no leading "/"), and names a file that holds "symbols" and "sounds" only;
+// includes do not nest. A name defined in two of the files is a fault, and uses may cross files.
+//
 // Any malformed or unknown field, a use of an unknown symbol, a symbol that contains itself or a tween
 // without a matching next keyframe fails the whole load: one log line per fault naming the file, the
 // symbol, where in it and the field, and fromBytes returns nothing.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,9 +79,16 @@ namespace runtime {
 // instance made from it keeps what it needs alive.
 class Library {
   public:
+    // The bytes of an included file by its path relative to the library's folder; nothing when it cannot
+    // be read.
+    using IncludeReader = std::function<std::optional<std::string>(std::string_view path)>;
     // fileName is for messages only. Faults are logged and, when errors is given, also appended there.
+    // Without a reader a library that includes anything fails to load.
     static std::optional<Library> fromBytes(std::string_view bytes, std::string_view fileName,
-                                            std::vector<std::string>* errors = nullptr);
+                                            std::vector<std::string>* errors = nullptr,
+                                            const IncludeReader& readInclude = {});
+    // A reader of the files in a folder.
+    static IncludeReader folderReader(std::filesystem::path folder);
 
     const std::string& fileName() const;
     // The classes bound to this library's symbols; bind them before creating anything.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +41,71 @@ class LibraryTest : public RuntimeTest {
         return lib ? *lib : *Library::fromBytes("{}", "empty.rlib");
     }
 };
+
+// Shared art comes from files beside the library: a reader over a small in-memory folder.
+runtime::Library::IncludeReader folderOf(std::map<std::string, std::string> files) {
+    return [files = std::move(files)](std::string_view path) -> std::optional<std::string> {
+        auto it = files.find(std::string(path));
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+TEST_F(LibraryTest, IncludedArtIsLoadedOnceAndMayBeUsedAcrossFiles) {
+    const std::map<std::string, std::string> folder = {
+        {"shared/shell.json", R"({"symbols": {"Btn": [{"rect": [0, 0, 10, 10], "fill": "#ff0000"}]},
+                                 "sounds": {"tap": {"parts": [{"kind": "tone", "pitch": 440, "durationMs": 50}]}}})"}};
+    auto lib = Library::fromBytes(
+        R"({"include": ["shared/shell.json"], "symbols": {"Screen": [{"use": "Btn", "name": "play_btn"}]}})",
+        "game.rlib", nullptr, folderOf(folder));
+    ASSERT_TRUE(lib.has_value()) << (logLines.empty() ? "" : logLines.front());
+    EXPECT_TRUE(lib->hasSymbol("Btn"));
+    EXPECT_NE(lib->sound("tap"), nullptr);
+    auto screen = lib->create("Screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->getChildByName("play_btn"), nullptr);
+}
+
+TEST_F(LibraryTest, ABadIncludeFailsTheLoadNamingIt) {
+    const std::map<std::string, std::string> folder = {
+        {"shell.json", R"({"symbols": {"Btn": [{"rect": [0, 0, 10, 10], "fill": "#ff0000"}]}})"},
+        {"broken.json", R"({"symbols": {"Btn": [)"},
+        {"nested.json", R"({"include": ["shell.json"]})"},
+        {"odd.json", R"({"symbols": {"Odd": [{"rect": [0, 0, 1, 1], "fill": "#ff00"}]}})"},
+    };
+    const struct {
+        const char* name;
+        const char* json;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"missing file", R"({"include": ["gone.json"]})", {"include \"gone.json\"", "cannot be read"}},
+        {"outside the folder",
+         R"({"include": ["../secret.json"]})",
+         {"not a path inside the library's folder"}},
+        {"absolute path", R"({"include": ["/etc/passwd"]})", {"not a path inside the library's folder"}},
+        {"not a list", R"({"include": "shell.json"})", {"field \"include\"", "list of file paths"}},
+        {"not JSON", R"({"include": ["broken.json"]})", {"include \"broken.json\"", "not JSON"}},
+        {"nested", R"({"include": ["nested.json"]})", {"include \"nested.json\"", "do not nest"}},
+        {"a fault inside",
+         R"({"include": ["odd.json"]})",
+         {"include \"odd.json\": symbol \"Odd\"", "field \"fill\""}},
+        {"defined twice",
+         R"({"include": ["shell.json"], "symbols": {"Btn": [{"rect": [0, 0, 1, 1], "fill": "#000000"}]}})",
+         {"symbol \"Btn\"", "defined twice"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        EXPECT_FALSE(Library::fromBytes(c.json, "game.rlib", nullptr, folderOf(folder)).has_value());
+        ASSERT_FALSE(logLines.empty());
+        for (const auto& m : c.mentions)
+            EXPECT_NE(logLines.front().find(m), std::string::npos) << logLines.front();
+    }
+    logLines.clear();
+    EXPECT_FALSE(Library::fromBytes(R"({"include": ["shell.json"]})", "game.rlib").has_value());
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_NE(logLines.front().find("no folder to read it from"), std::string::npos);
+}
 
 TEST_F(LibraryTest, MalformedEntriesFailTheLoadNamingFileSymbolAndField) {
     const struct {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    auto library = runtime::Library::fromBytes(bytes.str(), file);
+    auto library = runtime::Library::fromBytes(
+        bytes.str(), file, nullptr,
+        runtime::Library::folderReader(std::filesystem::path(file).parent_path()));
     if (!library) return 1;  // the faults are logged
     auto clip = library->create(symbol);
     if (!clip) return 1;
