@@ -9,6 +9,7 @@
 #include "games/fendrak/prank_tables.h"
 #include "games/fendrak/stage_level.h"
 #include "runtime/library/library.h"
+#include "stage_chains.h"
 
 namespace fendraktest {
 namespace {
@@ -66,32 +67,11 @@ TEST(FendrakArtTest, EveryChainClipIsShownByItsState) {
     std::map<std::string, std::string> symbolOf;
     for (const auto& span : level->spans)
         if (!span.name.empty()) symbolOf[span.name] = span.symbol;
-    const std::pair<const char*, const char*> states[] = {
-        {"girl3/pickglue", "level2_girl03_blure_walk_pick_282"},
-        {"girl3/applyglue", "level2_girl03_blure_keep_glue_286"},
-        {"girl1/tripevent1", "level2_girl01_sits_on_chair_pp_313"},
-        {"cameraman/enter", "photographer_enter_361"},
-        {"girl1/tripevent2", "level2_girl01_cloths_transparent_pp_316"},
-        {"bird/fly", "Level2BirdFly_259"},
-        {"girl1/tripevent3", "girl01_Talkin_mobile_look_up_Bird_322"},
-        {"girl3/raisevolume", "girl03_raisevolume_294"},
-        {"girl2/tripevent4", "Girl02_reaction_before_jump_268"},
-        {"girl3/pickcracker", "girl03_blurpikup_firecrackers_level2_297"},
-        {"girl3/placecracker", "girl03_blurpikup_placecraker_301"},
-        {"girl2/zoopEvent2", "Girl02_posing_blur_E2_274"},
-        {"boy/zoopEvent2", "Boy_zoop_e01_334"},
-        {"cameraman/moveout", "photographer_moveout_364"},
-        {"girl1/zoopEvent3", "level2_girl01_blur_E3_328"},
-        {"principal/enter", "principal_enter_366"},
-        {"girl1/zoopEvent4", "level2_girl01_blur_E4_329"},
-        {"boy/zoopEvent4", "Boy_zoop_02_e01_v01_336"},
-        {"girl1/zoopEvent5", "level2_girl01_blur_E5_330"},
-        {"girl2/zoopEvent5", "Girl02_posing_blur_E4_276"},
-    };
-    EXPECT_EQ(std::size(states), fendrak::chainClips().size()) << "a chain clip the table does not place";
-    for (auto [state, chain] : states) {
+    const auto& states = chainOfState();
+    EXPECT_EQ(states.size(), fendrak::chainClips().size()) << "a chain clip the table does not place";
+    for (const auto& [state, chain] : states) {
         SCOPED_TRACE(state);
-        std::string s(state);
+        const std::string& s = state;
         std::string character = s.substr(0, s.find('/')), label = s.substr(s.find('/') + 1);
         auto t = lib.timeline(symbolOf[character]);
         ASSERT_TRUE(t);

@@ -4,6 +4,7 @@
 
 #include "fendrak_fixture.h"
 #include "games/fendrak/stage_level.h"
+#include "stage_chains.h"
 
 namespace fendraktest {
 namespace {
@@ -14,29 +15,6 @@ namespace {
 struct Character {
     const char* name;
     std::vector<std::string> labels;  // frame 2 on; frame 1 is the entrance or rest
-};
-
-const std::map<std::string, std::string> CHAIN_OF = {
-    {"girl3/pickglue", "level2_girl03_blure_walk_pick_282"},
-    {"girl3/applyglue", "level2_girl03_blure_keep_glue_286"},
-    {"girl1/tripevent1", "level2_girl01_sits_on_chair_pp_313"},
-    {"cameraman/enter", "photographer_enter_361"},
-    {"girl1/tripevent2", "level2_girl01_cloths_transparent_pp_316"},
-    {"bird/fly", "Level2BirdFly_259"},
-    {"girl1/tripevent3", "girl01_Talkin_mobile_look_up_Bird_322"},
-    {"girl3/raisevolume", "girl03_raisevolume_294"},
-    {"girl2/tripevent4", "Girl02_reaction_before_jump_268"},
-    {"girl3/pickcracker", "girl03_blurpikup_firecrackers_level2_297"},
-    {"girl3/placecracker", "girl03_blurpikup_placecraker_301"},
-    {"girl2/zoopEvent2", "Girl02_posing_blur_E2_274"},
-    {"boy/zoopEvent2", "Boy_zoop_e01_334"},
-    {"cameraman/moveout", "photographer_moveout_364"},
-    {"girl1/zoopEvent3", "level2_girl01_blur_E3_328"},
-    {"principal/enter", "principal_enter_366"},
-    {"girl1/zoopEvent4", "level2_girl01_blur_E4_329"},
-    {"boy/zoopEvent4", "Boy_zoop_02_e01_v01_336"},
-    {"girl1/zoopEvent5", "level2_girl01_blur_E5_330"},
-    {"girl2/zoopEvent5", "Girl02_posing_blur_E4_276"},
 };
 
 const std::vector<Character> CHARACTERS = {
@@ -85,7 +63,7 @@ std::string stageLibrary() {
     y += ", \"mcPhotoNm_art\": {\"frames\": 12, \"stops\": [1, 12], \"labels\": {\"event2over\": 10}, "
          "\"layers\": "
          "[[{\"place\": {\"rect\": [0, 0, 4, 4], \"fill\": \"#000000\"}}]]}";
-    for (const auto& [state, clip] : CHAIN_OF) {
+    for (const auto& [state, clip] : chainOfState()) {
         auto art = CHAIN_ART.find(clip);
         int frames = art == CHAIN_ART.end() ? 130 : art->second.first;
         std::string labels = art == CHAIN_ART.end() ? "" : art->second.second;
@@ -101,10 +79,10 @@ std::string stageLibrary() {
         for (std::size_t f = 0; f < c.labels.size(); ++f) {
             int frame = static_cast<int>(f) + 2;
             labels += std::string(f ? ", " : "") + "\"" + c.labels[f] + "\": " + std::to_string(frame);
-            auto chain = CHAIN_OF.find(std::string(c.name) + "/" + c.labels[f]);
+            auto chain = chainOfState().find(std::string(c.name) + "/" + c.labels[f]);
             keys += ", {\"frame\": " + std::to_string(frame) +
                     ", \"place\": [{\"rect\": [0, 0, 90, 90], \"fill\": \"#aa5500\"}, " +
-                    box("mc", 0, 0, chain == CHAIN_OF.end() ? "Still" : chain->second) + "]}";
+                    box("mc", 0, 0, chain == chainOfState().end() ? "Still" : chain->second) + "]}";
         }
         y += ", \"" + sym + "\": {\"frames\": " + std::to_string(c.labels.size() + 1) +
              ", \"stops\": [1], \"labels\": {" + labels + "}, \"layers\": [[" + keys + "]]}";
