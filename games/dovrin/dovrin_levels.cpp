@@ -6,7 +6,7 @@ namespace dovrin {
 
 PrankClipLevel::PrankClipLevel(std::weak_ptr<Main> main, std::span<const DovrinPrank> pranks, int firstHint,
                                bool pointer, bool goOnPress)
-    : MainLevel(std::move(main), firstHint, pointer, goOnPress), _pranks(pranks), _firstHint(firstHint) {}
+    : MainLevel(std::move(main), firstHint, pointer, goOnPress), _pranks(pranks) {}
 
 runtime::MovieClip* PrankClipLevel::clip() const {
     return dynamic_cast<runtime::MovieClip*>(instance(row().clip));

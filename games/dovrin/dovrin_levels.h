@@ -32,7 +32,6 @@ class PrankClipLevel : public MainLevel {
     void arm(std::string_view name);
 
     std::span<const DovrinPrank> _pranks;
-    const int _firstHint;
     int _index = 0;
     Step _step = Step::Waiting;
     bool _secondArmed = false;

@@ -3,7 +3,7 @@
 namespace wuzzel {
 
 PerfectTimer::PerfectTimer(double delay, int repeat)
-    : timer(runtime::Timer::create(delay, repeat)), _delay(delay), _repeat(repeat) {}
+    : timer(runtime::Timer::create(delay, repeat)), _delay(delay) {}
 
 void PerfectTimer::start() {
     timer->start();

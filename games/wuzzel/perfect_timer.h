@@ -23,7 +23,6 @@ class PerfectTimer {
 
   private:
     double _delay;
-    int _repeat;
 };
 
 }  // namespace wuzzel
