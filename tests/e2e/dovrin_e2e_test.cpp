@@ -136,14 +136,7 @@ TEST_F(DovrinEndToEndTest, TheFourSettingsFromTileThreeToTheHeart) {
     ASSERT_NE(ach4, nullptr);
     EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach4->android}));
 
-    auto* next = screenArt()->findByPath("next_btn");
-    auto b = next->getBounds(nullptr);
-    h->press(b.x + b.width / 2, b.y + b.height / 2);
-    h->release(b.x + b.width / 2, b.y + b.height / 2);
-    h->advance(1000);
-    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
-    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
-    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_3.heart_mc")->visible());
+    ASSERT_NO_FATAL_FAILURE(nextGoesHomeToTheHeart(3));
 }
 
 }  // namespace

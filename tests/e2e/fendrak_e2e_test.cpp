@@ -112,14 +112,7 @@ TEST_F(FendrakEndToEndTest, TheThreeClassesFromTileSixToTheHeart) {
     const auto* ach3 = hub::AchievementManager::entryByName("ACH_3");
     ASSERT_NE(ach3, nullptr);
     EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach3->android}));
-    auto* next = screenArt()->findByPath("next_btn");
-    auto b = next->getBounds(nullptr);
-    h->press(b.x + b.width / 2, b.y + b.height / 2);
-    h->release(b.x + b.width / 2, b.y + b.height / 2);
-    h->advance(1000);
-    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
-    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
-    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_6.heart_mc")->visible());
+    ASSERT_NO_FATAL_FAILURE(nextGoesHomeToTheHeart(6));
 }
 
 // Waiting out the clock loses once, four seconds after the popup; play again starts the same level afresh

@@ -54,6 +54,20 @@ class FlowChapterTest : public HubTest {
         h->advance(600);  // a person's pace
     }
 
+    // The last win screen's next button sends HOME: the module leaves and the carousel shows the tile's
+    // heart.
+    void nextGoesHomeToTheHeart(int tile) {
+        auto* next = screenArt()->findByPath("next_btn");
+        ASSERT_NE(next, nullptr);
+        auto b = next->getBounds(nullptr);
+        h->press(b.x + b.width / 2, b.y + b.height / 2);
+        h->release(b.x + b.width / 2, b.y + b.height / 2);
+        h->advance(1000);
+        EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
+        EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
+        EXPECT_TRUE(h->find("levelSelect.firstScreen.game_" + std::to_string(tile) + ".heart_mc")->visible());
+    }
+
     // The level clock as the player reads it.
     std::string clock() const {
         auto* field =

@@ -162,14 +162,7 @@ TEST_F(WuzzelEndToEndTest, TheSchoolFromTileEightToTheHeart) {
     ASSERT_NE(ach6, nullptr);
     EXPECT_EQ(h->services().gamesService->unlocked(), (std::vector<std::string>{ach6->android}));
 
-    auto* next = screenArt()->findByPath("next_btn");
-    auto b = next->getBounds(nullptr);
-    h->press(b.x + b.width / 2, b.y + b.height / 2);
-    h->release(b.x + b.width / 2, b.y + b.height / 2);
-    h->advance(1000);
-    EXPECT_EQ(module(), nullptr) << "HOME leaves the module";
-    EXPECT_EQ(hubDoc()->currentLabel(), "LevelSelect");
-    EXPECT_TRUE(h->find("levelSelect.firstScreen.game_8.heart_mc")->visible());
+    ASSERT_NO_FATAL_FAILURE(nextGoesHomeToTheHeart(8));
 
     EXPECT_EQ(wzlEvents(),
               (std::vector<std::string>{"WZL - Start Game", "WZL - Start (1)", "Start Screen", "End Screen",
