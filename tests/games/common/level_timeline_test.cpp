@@ -8,13 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/utils/library_sound_source.h"
-#include "kit/utils/sound_manager.h"
-#include "runtime/core/clock.h"
-#include "runtime/core/scope.h"
-#include "runtime/display/stage.h"
-#include "runtime/library/library.h"
-#include "testing/log_capture.h"
+#include "runtime/display/sprite.h"
+#include "tests/games/common/library_scene_test.h"
 
 namespace {
 
@@ -23,28 +18,16 @@ constexpr common::TimelineSound SOUNDS[] = {{6, "pop"}};
 // Two events on one frame, and one on a stop frame.
 constexpr common::TimelineEvent EVENTS[] = {{7, "first"}, {7, "second"}, {10, "levelOver"}};
 
-class LevelTimelineTest : public ::testing::Test {
+class LevelTimelineTest : public LibrarySceneTest {
   protected:
-    static constexpr double FRAME_MS = 1000.0 / 24;
-
     void SetUp() override {
-        runtime::clock().reset();
-        scope = runtime::newScope();
-        inScope = std::make_unique<runtime::ScopeGuard>(scope);
-        auto lib = runtime::Library::fromBytes(
+        loadLibrary(
             R"({"symbols": {"LevelUI_0": {"frames": 10, "layers": [[{"place": {"rect": [0, 0, 10, 10],
                 "fill": "#ffffff"}}]]}}, "sounds": {"pop": {"parts": [{"kind": "tone", "pitch": 440,
-                "durationMs": 2000}]}}})",
-            "timeline.rlib");
-        ASSERT_TRUE(lib.has_value());
-        library = std::make_unique<runtime::Library>(*lib);
-        kit::SoundManager::startModule(scope, std::make_shared<kit::LibrarySoundSource>(*library));
+                "durationMs": 2000}]}}})");
         library->classes().bind(common::LevelTimeline::className(0), [] {
             return std::make_shared<common::LevelTimeline>(common::LevelTimelineDef{STOPS, SOUNDS, EVENTS});
         });
-        stage = std::make_shared<runtime::Stage>();
-        stage->setFrameRate(24);
-        stage->start();
         holder = std::make_shared<runtime::Sprite>();
         stage->addChild(holder);
         clip = library->create<common::LevelTimeline>("LevelUI_0");
@@ -59,28 +42,11 @@ class LevelTimelineTest : public ::testing::Test {
                 type, runtime::Listener([this](runtime::Event& e) { heardAbove.push_back(e.type()); }));
         }
     }
-    void TearDown() override {
-        stage->stop();
+    void dropScene() override {
         clip.reset();
         holder.reset();
-        stage.reset();
-        inScope.reset();
-        runtime::endScope(scope);
-        library.reset();
-        runtime::clock().reset();
-    }
-    void frames(int n) { runtime::clock().advance(n * FRAME_MS + 0.01); }
-    bool listed(std::string_view name) {
-        for (auto& s : kit::SoundManager::callBack().inGameSound())
-            if (s->linkName() == name) return true;
-        return false;
     }
 
-    testing::LogCapture log;
-    runtime::ScopeId scope = 0;
-    std::unique_ptr<runtime::ScopeGuard> inScope;
-    std::unique_ptr<runtime::Library> library;
-    std::shared_ptr<runtime::Stage> stage;
     std::shared_ptr<runtime::Sprite> holder;
     std::shared_ptr<common::LevelTimeline> clip;
     std::vector<std::string> heard;

@@ -1,0 +1,196 @@
+// A clip whose frame scripts are rows: each step kind on a small scene, the steps of a frame in their
+// order, frames reached twice, a clip without a level, and gotos past the last frame.
+#include "games/common/script_clip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/utils/sound_manager.h"
+#include "tests/games/common/library_scene_test.h"
+
+namespace {
+
+using common::ClipScript;
+using namespace common::scripts;
+
+// A level as the clips see it: it records the callbacks and finds its instances by path.
+class ProbeLevel : public runtime::MovieClip, public common::ScriptedLevel {
+  public:
+    std::vector<std::string> calls;
+    void callback(std::string_view name) override { calls.emplace_back(name); }
+    runtime::DisplayObject* instance(std::string_view name) const override { return findByPath(name); }
+};
+
+// Scene: prank_mc (Prank, 10 frames), door_mc (Door, 5 frames, labels "open" 3 and "shut" 5), lamp_mc.
+constexpr const char* LIBRARY = R"({"symbols": {
+    "Box": [{"rect": [0, 0, 10, 10], "fill": "#ffffff"}],
+    "Prank": {"frames": 10, "layers": [[{"place": {"use": "Box"}}]]},
+    "Door": {"frames": 5, "labels": {"open": 3, "shut": 5}, "layers": [[{"place": {"use": "Box"}}]]},
+    "Scene": {"frames": 1, "layers": [[{"place": [{"use": "Prank", "name": "prank_mc"},
+        {"use": "Door", "name": "door_mc"}, {"use": "Box", "name": "lamp_mc"}]}]]}},
+    "sounds": {"pop": {"parts": [{"kind": "tone", "pitch": 440, "durationMs": 2000}]}}})";
+
+class ScriptClipTest : public LibrarySceneTest {
+  public:
+    void SetUp() override {
+        loadLibrary(LIBRARY);
+        library->classes().bind<ProbeLevel>("Scene");
+        library->classes().bind("Prank", [this] { return std::make_shared<common::ScriptClip>(prank); });
+        library->classes().bind("Door", [this] { return std::make_shared<common::ScriptClip>(door); });
+    }
+    void dropScene() override { level.reset(); }
+    // Builds the scene on the stage with the rows set so far; the prank clip stands on frame 1, playing.
+    void buildScene() {
+        level = library->create<ProbeLevel>("Scene");
+        ASSERT_NE(level, nullptr);
+        stage->addChild(level);
+    }
+    // The prank clip plays on to frame n (the frames between run their scripts).
+    void playTo(int n) { frames(n - 1); }
+    runtime::MovieClip* clip(const char* name) const { return level->getChild<runtime::MovieClip>(name); }
+
+    std::shared_ptr<ProbeLevel> level;
+    std::vector<ClipScript> prank;
+    std::vector<ClipScript> door;
+};
+
+TEST_F(ScriptClipTest, EachStepDoesItsOneThingAtItsFrame) {
+    const struct {
+        const char* name;
+        ClipScript step;
+        std::function<void(ScriptClipTest&)> expect;
+    } cases[] = {
+        {"stop", stopAt(3),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("prank_mc")->currentFrame(), 3);
+             EXPECT_FALSE(t.clip("prank_mc")->isPlaying());
+         }},
+        {"sound", sound(3, "pop"), [](ScriptClipTest&) { EXPECT_TRUE(listed("pop")); }},
+        {"go to and stop", backTo(3, 7),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("prank_mc")->currentFrame(), 7);
+             EXPECT_FALSE(t.clip("prank_mc")->isPlaying());
+         }},
+        {"go to and play", jumpTo(3, 7),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("prank_mc")->currentFrame(), 7);
+             EXPECT_TRUE(t.clip("prank_mc")->isPlaying());
+         }},
+        {"call", call(3, "doorbell"),
+         [](ScriptClipTest& t) { EXPECT_EQ(t.level->calls, std::vector<std::string>{"doorbell"}); }},
+        {"hide", hide(3, "lamp_mc"),
+         [](ScriptClipTest& t) { EXPECT_FALSE(t.level->getChildByName("lamp_mc")->visible()); }},
+        {"show", show(3, "lamp_mc"),
+         [](ScriptClipTest& t) { EXPECT_TRUE(t.level->getChildByName("lamp_mc")->visible()); }},
+        {"to state", toState(3, "door_mc", "shut"),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 5);
+             EXPECT_FALSE(t.clip("door_mc")->isPlaying());
+         }},
+        {"to frame", toFrame(3, "door_mc", 2),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 2);
+             EXPECT_FALSE(t.clip("door_mc")->isPlaying());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prank = {c.step};
+        door = {stopAt(1)};
+        buildScene();
+        // "show" must find the lamp hidden, the others shown.
+        level->getChildByName("lamp_mc")->setVisible(c.step.op != ClipScript::Op::Show);
+        playTo(2);
+        EXPECT_TRUE(level->calls.empty()) << "nothing before its frame";
+        EXPECT_FALSE(listed("pop"));
+        playTo(2);  // one more frame: frame 3
+        c.expect(*this);
+        stage->removeChild(level.get());
+        kit::SoundManager::callBack().removeAllSounds();
+    }
+}
+
+TEST_F(ScriptClipTest, TellParentDispatchesOnTheClipsParentAlone) {
+    prank = {tellParent(3, "eventFinished")};
+    buildScene();
+    int onLevel = 0;
+    int onStage = 0;
+    level->addEventListener("eventFinished", runtime::Listener([&](runtime::Event&) { ++onLevel; }));
+    stage->addEventListener("eventFinished", runtime::Listener([&](runtime::Event&) { ++onStage; }));
+    playTo(3);
+    EXPECT_EQ(onLevel, 1);
+    EXPECT_EQ(onStage, 0) << "the event does not bubble";
+}
+
+TEST_F(ScriptClipTest, AFramesStepsRunInTableOrderWhereverTheyStandInTheTable) {
+    prank = {call(3, "first"), call(5, "later"), sound(3, "pop"), call(3, "second")};
+    buildScene();
+    playTo(3);
+    EXPECT_EQ(level->calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(listed("pop"));
+    playTo(3);
+    EXPECT_EQ(level->calls, (std::vector<std::string>{"first", "second", "later"}));
+}
+
+TEST_F(ScriptClipTest, AFrameReachedTwiceRunsTwiceButALabelAlreadyShownRunsNothing) {
+    // The prank loops 2..6 once a pass, calling at 4 each pass; twice it sends the door to "open", whose
+    // frame calls back. A second call for the door would move a chain on twice.
+    prank = {call(4, "pass"), toState(5, "door_mc", "open"), jumpTo(6, 2)};
+    door = {stopAt(1), call(3, "doorOpen")};
+    buildScene();
+    playTo(6);
+    playTo(5);  // 2, 3, 4, 5 again
+    EXPECT_EQ(level->calls, (std::vector<std::string>{"pass", "doorOpen", "pass"}));
+    EXPECT_EQ(clip("door_mc")->currentFrame(), 3);
+}
+
+TEST_F(ScriptClipTest, WithoutALevelTheLevelStepsDoNothingAndTheClipsOwnStepsStillRun) {
+    prank = {call(2, "nobody"), hide(2, "lamp_mc"), toState(2, "door_mc", "shut"), sound(2, "pop"),
+             stopAt(2)};
+    auto alone = library->create("Prank");
+    ASSERT_NE(alone, nullptr);
+    stage->addChild(alone);
+    playTo(4);
+    EXPECT_EQ(alone->currentFrame(), 2);
+    EXPECT_FALSE(alone->isPlaying());
+    EXPECT_TRUE(listed("pop"));
+    EXPECT_FALSE(log.contains("step skipped")) << "no level is not a fault of the level";
+}
+
+TEST_F(ScriptClipTest, AMissingInstanceIsLoggedAndTheFramesOtherStepsStillRun) {
+    prank = {hide(3, "ghost_mc"), call(3, "after")};
+    buildScene();
+    playTo(3);
+    EXPECT_TRUE(log.contains("no ghost_mc in its level; step skipped"));
+    EXPECT_EQ(level->calls, std::vector<std::string>{"after"});
+}
+
+TEST_F(ScriptClipTest, AGotoPastTheLastFrameLandsOnItAndRunsItsScript) {
+    const struct {
+        const char* name;
+        ClipScript jump;
+        int frameAfterOneMore;
+        bool playing;
+    } cases[] = {
+        {"and stop", backTo(3, 99), 10, false},
+        {"and play", jumpTo(3, 99), 1, true},  // it plays on from the last frame: it wraps
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prank = {c.jump, call(10, "last")};
+        buildScene();
+        playTo(3);
+        EXPECT_EQ(clip("prank_mc")->currentFrame(), 10);
+        EXPECT_EQ(level->calls, std::vector<std::string>{"last"});
+        playTo(2);
+        EXPECT_EQ(clip("prank_mc")->currentFrame(), c.frameAfterOneMore);
+        EXPECT_EQ(clip("prank_mc")->isPlaying(), c.playing);
+        stage->removeChild(level.get());
+    }
+}
+
+}  // namespace
