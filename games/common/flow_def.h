@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
+
+namespace kit {
+class BaseScreen;
+}
 
 namespace common {
 
@@ -98,7 +103,9 @@ struct FlowDef {
     bool bannerBeforeLevelSelect = false;
     // The level class and music carry LEVEL + levelNumberBase: "Level0" or "Level1" for the first level.
     int levelNumberBase = 0;
-    // What the play screen does as it starts, and the events by which its level reports its end.
+    // A play screen of the chapter's own in place of the common one, which plays the level clip.
+    std::shared_ptr<kit::BaseScreen> (*gameScreen)() = nullptr;
+    // What the common play screen does as it starts, and the events by which its level reports its end.
     std::span<const PlayAction> playSteps = COMMON_PLAY_STEPS;
     std::string_view levelWonEvent = "LevelWon";
     std::string_view levelLostEvent = "LevelLoose";
@@ -110,5 +117,10 @@ struct FlowDef {
     // Level events as "TRB - Win (1)"; without parentheses the number follows at once: "FDN - Win1".
     bool levelNumberInParentheses = true;
 };
+
+template <class Screen>
+std::shared_ptr<kit::BaseScreen> makeScreen() {
+    return std::make_shared<Screen>();
+}
 
 }  // namespace common

@@ -74,6 +74,7 @@ std::shared_ptr<kit::BaseScreen> FlowMain::makeScreen(Screen screen) {
         case Screen::Instruction:
             return std::make_shared<InstructionScreen>();
         case Screen::Game:
+            if (_def.gameScreen) return _def.gameScreen();
             return std::make_shared<GameScreen>();
         case Screen::Win:
             return std::make_shared<WinScreen>();

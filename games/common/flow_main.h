@@ -17,7 +17,7 @@ namespace common {
 
 // The document class `Main` of a screen-flow module: the game side of the module contract, the host of
 // its six screens, its game state and its unlock store. A module gives its FlowDef, and may replace any
-// screen by overriding makeScreen.
+// screen by overriding makeScreen; most need nothing but their FlowDef (FlowMainOf).
 class FlowMain : public kit::ModuleMain, public games::GameModule {
   public:
     enum class Screen { Start, Selection, Instruction, Game, Win, Lose };
@@ -72,6 +72,14 @@ class FlowMain : public kit::ModuleMain, public games::GameModule {
     runtime::Library _library;
     GameVariables _vars;
     games::PackageHost* _pkgObj = nullptr;
+};
+
+// The document class of a chapter that differs from the common flow only in its settings.
+template <FlowDef (*Def)()>
+class FlowMainOf : public FlowMain {
+  public:
+    explicit FlowMainOf(runtime::Library library) : FlowMain(Def(), std::move(library)) {}
+    static FlowDef flowDef() { return Def(); }
 };
 
 }  // namespace common

@@ -30,4 +30,12 @@ void LevelTimeline::onFrame(int frame) {
         if (e.frame == frame) dispatchEvent(e.type);
 }
 
+void bindLevelTimelines(runtime::Library& library, std::span<const LevelTimelineDef> levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const LevelTimelineDef& def = levels[level];
+        library.classes().bind(LevelTimeline::className(static_cast<int>(level)),
+                               [&def] { return std::make_shared<LevelTimeline>(def); });
+    }
+}
+
 }  // namespace common

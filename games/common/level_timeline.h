@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/library/library.h"
 #include "runtime/timeline/movie_clip.h"
 
 namespace common {
@@ -49,5 +50,8 @@ class LevelTimeline : public runtime::MovieClip {
 
     LevelTimelineDef _def;
 };
+
+// Binds "LevelUI_0", "LevelUI_1", ... to level timelines of these defs, which must outlive the library.
+void bindLevelTimelines(runtime::Library& library, std::span<const LevelTimelineDef> levels);
 
 }  // namespace common

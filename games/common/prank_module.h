@@ -16,16 +16,22 @@
 
 namespace common {
 
-// The factory of a screen-flow module of prank levels: starts the module's sound manager on its library,
-// makes its document MainT and binds to the library the level classes (Levels in order: the level class
-// prefix followed by 0, 1, ...) and every prank clip. Runs in the module's scope; each call makes a
-// module with fresh state. The clip tables must outlive the library (they are constants).
+// The start of every screen-flow module's factory: the module's sound manager on its library, then its
+// document MainT. Runs in the module's scope; each call makes a module with fresh state.
+template <class MainT>
+std::shared_ptr<MainT> startFlowModule(runtime::Library& library) {
+    kit::SoundManager::startModule(runtime::currentScope(),
+                                   std::make_shared<kit::LibrarySoundSource>(library));
+    return std::make_shared<MainT>(library);
+}
+
+// The factory of a screen-flow module of prank levels: startFlowModule, then binds to the library the
+// level classes (Levels in order: the level class prefix followed by the first level's number, then the
+// next, ...) and every prank clip. The clip tables must outlive the library (they are constants).
 template <class MainT, class... Levels>
 std::shared_ptr<runtime::DisplayObject> createPrankModule(
     runtime::Library& library, std::initializer_list<std::span<const PrankClipDef>> clips) {
-    kit::SoundManager::startModule(runtime::currentScope(),
-                                   std::make_shared<kit::LibrarySoundSource>(library));
-    auto main = std::make_shared<MainT>(library);
+    auto main = startFlowModule<MainT>(library);
     // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
     std::weak_ptr<MainT> weak = main;
     auto env = [weak] {
@@ -34,7 +40,7 @@ std::shared_ptr<runtime::DisplayObject> createPrankModule(
     };
     auto& classes = library.classes();
     const std::string prefix(main->def().levelClassPrefix);
-    int index = 0;
+    int index = main->def().levelNumberBase;
     (classes.bind(prefix + std::to_string(index++), [env] { return std::make_shared<Levels>(env()); }), ...);
     for (auto level : clips)
         for (const PrankClipDef& clip : level)

@@ -36,22 +36,16 @@ constexpr common::EndStep LOSE_STEPS[] = {
 
 }  // namespace
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
+common::FlowDef flowDef() {
+    return {.gameCode = "HBX",
             .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT,
+            .gameName = "hobnix",
+            .achievement = "ACH_1",
             .levelClassPrefix = common::LevelTimeline::CLASS_PREFIX,
             .menuMusic = "Intro_snd",
+            .gameScreen = common::makeScreen<GameScreen>,
             .winSteps = WIN_STEPS,
             .loseSteps = LOSE_STEPS};
-}
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    if (screen == Screen::Game) return std::make_shared<GameScreen>();
-    return FlowMain::makeScreen(screen);
 }
 
 }  // namespace hobnix

@@ -4,14 +4,8 @@
 
 namespace hobnix {
 
+common::FlowDef flowDef();
 // The classroom chapter's document class: the common flow with Hobnix's values and its own play screen.
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-
-  protected:
-    std::shared_ptr<kit::BaseScreen> makeScreen(Screen screen) override;
-};
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace hobnix

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace quessa {
 
@@ -17,9 +16,6 @@ struct GameConstants {
     // Where the play screen places each level clip.
     static constexpr std::array<RegPoint, 7> UI_REG_POINTS = {
         {{427, 300}, {404, 300}, {404, 300}, {404, 300}, {404, 300}, {404, 300}, {404, 300}}};
-    static constexpr std::string_view GAME_NAME = "quessa";
-    static constexpr std::string_view GAME_CODE = "QSA";
-    static constexpr std::string_view ACHIEVEMENT = "ACH_0";
 };
 
 }  // namespace quessa

@@ -1,10 +1,10 @@
 #include "games/quessa/game_screen.h"
 
+#include "games/common/flow_main.h"
 #include "games/common/tap_effect.h"
 #include "games/module/game_module.h"
 #include "games/quessa/game_constants.h"
 #include "games/quessa/level_timelines.h"
-#include "games/quessa/main.h"
 #include "kit/screens/part_names.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
@@ -24,11 +24,11 @@ const common::PlayHudDef GameScreen::HUD = {.panel = {.closedX = 300,
 
 void GameScreen::initialize() {
     FlowScreen::initialize();
-    auto main = std::dynamic_pointer_cast<Main>(flowMain());
+    auto main = flowMain();
     if (!main) return;
     request(req::SHOWMINIBANNER);
     const auto& library = main->library();
-    int level = main->currentLevel();
+    int level = static_cast<int>(main->vars().LEVEL);
     if (level < 0 || level >= GameConstants::TOTAL_LEVELS) {
         runtime::log("quessa: play screen: level " + std::to_string(level) +
                      " out of range; playing level 1");

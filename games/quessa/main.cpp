@@ -35,11 +35,11 @@ constexpr common::EndStep LOSE_STEPS[] = {
 
 }  // namespace
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
+common::FlowDef flowDef() {
+    return {.gameCode = "QSA",
             .maxLevels = GameConstants::TOTAL_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT,
+            .gameName = "quessa",
+            .achievement = "ACH_0",
             // Three entries for seven levels: the list grows as levels are won.
             .unlockDefault = {true, false, false},
             .opensStoreFirst = true,
@@ -48,17 +48,11 @@ common::FlowDef Main::flowDef() {
             .menuMusic = "Intro_snd",
             .menuMusicAfterArt = true,
             .bannerBeforeLevelSelect = true,
+            .gameScreen = common::makeScreen<GameScreen>,
             .winSteps = WIN_STEPS,
             .loseSteps = LOSE_STEPS,
             // The art's second frame tells that the last level is done.
             .winArtFrameAfterLast = 2};
-}
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    if (screen == Screen::Game) return std::make_shared<GameScreen>();
-    return FlowMain::makeScreen(screen);
 }
 
 }  // namespace quessa

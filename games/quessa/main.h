@@ -4,16 +4,8 @@
 
 namespace quessa {
 
+common::FlowDef flowDef();
 // The library chapter's document class: the common flow with Quessa's values and its own play screen.
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-
-    int currentLevel() const { return static_cast<int>(vars().LEVEL); }
-
-  protected:
-    std::shared_ptr<kit::BaseScreen> makeScreen(Screen screen) override;
-};
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace quessa

@@ -1,23 +1,15 @@
 #include "games/quessa/quessa_module.h"
 
+#include "games/common/prank_module.h"
 #include "games/quessa/level_timelines.h"
 #include "games/quessa/main.h"
-#include "kit/utils/library_sound_source.h"
-#include "kit/utils/sound_manager.h"
-#include "runtime/core/scope.h"
 
 namespace quessa {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
-    kit::SoundManager::startModule(runtime::currentScope(),
-                                   std::make_shared<kit::LibrarySoundSource>(library));
-    auto& classes = library.classes();
-    for (int level = 0; level < 7; ++level) {
-        const auto& def = LEVEL_TIMELINES[level];
-        classes.bind(common::LevelTimeline::className(level),
-                     [&def] { return std::make_shared<common::LevelTimeline>(def); });
-    }
-    return std::make_shared<Main>(library);
+    auto main = common::startFlowModule<Main>(library);
+    common::bindLevelTimelines(library, LEVEL_TIMELINES);
+    return main;
 }
 
 }  // namespace quessa

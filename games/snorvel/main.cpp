@@ -1,16 +1,13 @@
 #include "games/snorvel/main.h"
 
-#include "games/snorvel/game_constants.h"
-
 namespace snorvel {
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
-            .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT};
+common::FlowDef flowDef() {
+    return {.gameCode = "SNV",
+            .maxLevels = 2,
+            // The module's store; the Trobble module's store of the same name is its own.
+            .gameName = "Snorvel",
+            .achievement = "ACH_7"};
 }
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
 
 }  // namespace snorvel

@@ -4,11 +4,8 @@
 
 namespace snorvel {
 
+common::FlowDef flowDef();
 // The selfie chapter's document class: the common flow with Snorvel's values.
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-};
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace snorvel

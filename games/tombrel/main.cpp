@@ -5,20 +5,14 @@
 
 namespace tombrel {
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
+common::FlowDef flowDef() {
+    return {.gameCode = "TMB",
             .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT,
+            .gameName = "tombrel",
+            .achievement = "ACH_9",
             .unlockDefault = {true, false},
-            .startButton = "start_btn"};
-}
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
-
-std::shared_ptr<kit::BaseScreen> Main::makeScreen(Screen screen) {
-    if (screen == Screen::Game) return std::make_shared<GameScreen>();
-    return FlowMain::makeScreen(screen);
+            .startButton = "start_btn",
+            .gameScreen = common::makeScreen<GameScreen>};
 }
 
 }  // namespace tombrel

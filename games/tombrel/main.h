@@ -4,14 +4,9 @@
 
 namespace tombrel {
 
-// The coffee-shop chapter's document class: the common flow with Tombrel's values and its own play screen.
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-
-  protected:
-    std::shared_ptr<kit::BaseScreen> makeScreen(Screen screen) override;
-};
+common::FlowDef flowDef();
+// The coffee-shop chapter's document class: the common flow with Tombrel's values and its own play
+// screen.
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace tombrel

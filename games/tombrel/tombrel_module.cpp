@@ -1,17 +1,14 @@
 #include "games/tombrel/tombrel_module.h"
 
 #include "games/common/prank_clip.h"
+#include "games/common/prank_module.h"
 #include "games/tombrel/event_tables.h"
 #include "games/tombrel/main.h"
-#include "kit/utils/library_sound_source.h"
-#include "kit/utils/sound_manager.h"
-#include "runtime/core/scope.h"
 
 namespace tombrel {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
-    kit::SoundManager::startModule(runtime::currentScope(),
-                                   std::make_shared<kit::LibrarySoundSource>(library));
+    auto main = common::startFlowModule<Main>(library);
     auto& classes = library.classes();
     for (auto& level : EVENT_CLIPS)
         for (auto& clip : level)
@@ -21,7 +18,7 @@ std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) 
                     common::scripts::tellParent(clip.lastStop(), EVENT_FINISHED)};
                 return std::make_shared<common::PrankClip>(clip, finished);
             });
-    return std::make_shared<Main>(library);
+    return main;
 }
 
 }  // namespace tombrel

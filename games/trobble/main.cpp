@@ -1,16 +1,13 @@
 #include "games/trobble/main.h"
 
-#include "games/trobble/game_constants.h"
-
 namespace trobble {
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
-            .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT};
+common::FlowDef flowDef() {
+    return {.gameCode = "TRB",
+            .maxLevels = 2,
+            // The module's store; the Snorvel module's store of the same name is its own.
+            .gameName = "Snorvel",
+            .achievement = "ACH_8"};
 }
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
 
 }  // namespace trobble

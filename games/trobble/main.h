@@ -4,11 +4,8 @@
 
 namespace trobble {
 
+common::FlowDef flowDef();
 // The concert chapter's document class: the common flow with Trobble's values.
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-};
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace trobble

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "games/common/flow_art.h"
-#include "games/trobble/game_constants.h"
 #include "games/trobble/main.h"
 #include "games/trobble/prank_tables.h"
 #include "games/trobble/trobble_levels.h"
@@ -11,9 +10,10 @@
 namespace trobble {
 
 runtime::ArtTable artTable() {
-    runtime::ArtTable table{"Trobble.rlib", common::flowScreenArt(Main::flowDef())};
+    const common::FlowDef def = flowDef();
+    runtime::ArtTable table{"Trobble.rlib", common::flowScreenArt(def)};
     auto& r = table.requirements;
-    for (int index = 0; index < GameConstants::MAX_LEVELS; ++index) {
+    for (int index = 0; index < def.maxLevels; ++index) {
         common::addPrankLevelArt(r, "Level" + std::to_string(index), levelDef(index));
         common::addPrankClipArt(r, levelDef(index));
     }

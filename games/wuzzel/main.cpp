@@ -1,6 +1,5 @@
 #include "games/wuzzel/main.h"
 
-#include "games/wuzzel/game_constants.h"
 #include "games/wuzzel/game_event.h"
 
 namespace wuzzel {
@@ -37,12 +36,12 @@ constexpr common::EndStep LOSE_STEPS[] = {
 
 }  // namespace
 
-common::FlowDef Main::flowDef() {
+common::FlowDef flowDef() {
     // Three unlock entries for two levels, as the store has always been written.
-    return {.gameCode = GameConstants::GAME_CODE,
-            .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT,
+    return {.gameCode = "WZL",
+            .maxLevels = 2,
+            .gameName = "wuzzel",
+            .achievement = "ACH_6",
             .unlockDefault = {true, false, false},
             .levelClassPrefix = "Level",
             .levelMusicPrefix = "Level_",
@@ -55,7 +54,5 @@ common::FlowDef Main::flowDef() {
             // The art after the last level stays as drawn.
             .winArtFrameAfterLast = 0};
 }
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
 
 }  // namespace wuzzel

@@ -4,12 +4,9 @@
 
 namespace wuzzel {
 
+common::FlowDef flowDef();
 // The school chapter's document class: the common flow with Wuzzel's values; its levels are numbered
 // from 1 and report their end as "gameWin" and "gameLose".
-class Main : public common::FlowMain {
-  public:
-    explicit Main(runtime::Library library);
-    static common::FlowDef flowDef();
-};
+using Main = common::FlowMainOf<flowDef>;
 
 }  // namespace wuzzel
