@@ -2,7 +2,7 @@
 """Writes assets/Fendrak.rlib: the classes chapter's art and sounds.
 
 Run from the repository root: python3 tools/fendrak_art/make_fendrak_art.py
-The library is written one symbol, one layer per line, numbers rounded, so it reads and diffs by hand.
+The library is written in the canonical layout of tools/rlib_format, so it reads and diffs by hand.
 Every scene is drawn for the 1280 x 720 stage at (0, 0). The top left corner (to 130, 130) belongs to the
 hub's home button, the top centre (480 to 800, down to 90) to the banner and the top right (740 to 1280,
 down to 190) to the hint button and its open panel: nothing the player taps lies there.
@@ -12,6 +12,9 @@ import json
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rlib_format"))
+import rlib_format  # noqa: E402
 
 SYMBOLS = {}
 SOUNDS = {}
@@ -1307,41 +1310,16 @@ def tidy(v):
     return v
 
 
-def dumps(v):
-    return json.dumps(tidy(v), ensure_ascii=False, separators=(", ", ": "))
-
-
 def write(path):
-    lines = [
+    header = [
         "// Fendrak: the classes chapter. Level0 the dance class, Level1 the gym with its laughing crowd, Level2",
         "// the stage group photo with its characters' states and chains; the screens, the hint panel, the tap",
         "// effect and synthesized sounds. Written by tools/fendrak_art/make_fendrak_art.py: change that, not this.",
         "// Objects drawn inside a prank clip take their taps on an invisible area of the level's over them.",
-        "{",
-        '  "symbols": {',
     ]
-    names = list(SYMBOLS)
-    for i, name in enumerate(names):
-        body = SYMBOLS[name]
-        comma = "," if i + 1 < len(names) else ""
-        if isinstance(body, dict):
-            head = {k: v for k, v in body.items() if k != "layers"}
-            h = dumps(head)[:-1]
-            lines.append('    %s: %s, "layers": [' % (json.dumps(name), h))
-            for j, layer in enumerate(body["layers"]):
-                lines.append("      " + dumps(layer) + ("," if j + 1 < len(body["layers"]) else ""))
-            lines.append("    ]}" + comma)
-        else:
-            lines.append("    %s: %s%s" % (json.dumps(name), dumps(body), comma))
-    lines.append("  },")
-    lines.append('  "sounds": {')
-    snames = list(SOUNDS)
-    for i, name in enumerate(snames):
-        lines.append("    %s: %s%s" % (json.dumps(name), dumps(SOUNDS[name]), "," if i + 1 < len(snames) else ""))
-    lines.append("  }")
-    lines.append("}")
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
+    body = json.dumps(tidy({"symbols": SYMBOLS, "sounds": SOUNDS}), ensure_ascii=False)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(rlib_format.format_text("\n".join(header) + "\n" + body, path))
 
 
 def main():
