@@ -1,7 +1,8 @@
 #pragma once
 
 // A library file (".rlib", in assets/: one per game module, named after the module, and hub.rlib) holds a
-// module's art and sounds as JSON written by hand; "//" and "/* */" comments are allowed.
+// module's art and sounds as JSON written by hand; "//" and "/* */" comments are allowed. The shipped ones
+// are kept in the layout tools/rlib_format writes (a placement per line), which the tests check.
 //
 //   {
 //     "symbols": {
