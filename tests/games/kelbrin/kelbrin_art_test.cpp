@@ -44,7 +44,8 @@ TEST(KelbrinArtTest, ModuleLibraryMeetsTheTable) {
     auto table = kelbrin::artTable();
     auto file = std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets" / table.file;
     std::vector<std::string> errors;
-    auto lib = runtime::Library::fromBytes(readFile(file), table.file, &errors);
+    auto lib = runtime::Library::fromBytes(readFile(file), table.file, &errors,
+                                           runtime::Library::folderReader(file.parent_path()));
     ASSERT_TRUE(lib.has_value()) << (errors.empty() ? "" : errors.front());
     for (auto& p : runtime::checkArt(*lib, table.requirements)) ADD_FAILURE() << p;
     for (auto& p : timingProblems(*lib)) ADD_FAILURE() << p;
