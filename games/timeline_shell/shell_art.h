@@ -14,17 +14,9 @@
 namespace timeline_shell {
 
 // What the shell's code relies on in a module's library; a module's checker adds these rows to its own.
-//
-// The shell's symbols for each module stand ready in assets/timeline_shell/<module>_shell.json (plain
-// JSON, no comments): copy its "symbols" and "sounds" into the module's library file as they are. The
-// library format has no include, and each module loads one file. They need the module's "mc_game_1"
-// beside them: "DocumentClass" places it as game_mc on its frame "gameStart".
-//
-// What the checker cannot see, and the code needs all the same:
-// - The overlays are drawn for the 1280 x 720 stage at (0, 0) and cover it whole, so no tap reaches the
-//   game timeline beneath. They rest on frame 1 (the code stops them there).
-// - go_txt, rateus_btn.ru_txt and select_txt are text fields; ru_txt gets two lines ("Rate", "Us!").
-// - Each level_N of "QLOLevelSelect" has two frames, 1 playable and 2 locked, both stops in the data.
+// The shell's symbols for each module stand in assets/timeline_shell/<module>_shell.json, which the module's
+// library includes. What the checker cannot see, and the code needs all the same, is on the artists' page
+// (docs/art.md).
 std::vector<runtime::ArtRequirement> artRequirements(const ShellConfig& config);
 
 // The rows of what the game timeline's base relies on in mc_game_1: the play button's label on frame 1,
