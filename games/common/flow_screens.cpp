@@ -150,6 +150,9 @@ void InstructionScreen::initialize() {
     setText("inst_0", main->vars().texts ? std::string(18, ' ') + main->text('I') : std::string());
     setText("inst_1", main->text('J'));
     setText("inst_2", main->text('K'));
+    // The picture of the hint button reads as the button itself does in play.
+    if (auto* label = dynamic_cast<runtime::TextField*>(part("hint_pic.hint_txt")))
+        label->setText(main->text('G', label->text()));
     if (main->def().menuMusicAfterArt) playMenuMusic();
     onTap("start_btn", runtime::listen(this, &InstructionScreen::onStart));
     requestAll(main->def().instructionRequests);

@@ -19,7 +19,9 @@
 #include "runtime/timeline/movie_clip.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/playability/chapter_play.h"
+#include "tests/playability/english_only_texts.h"
 #include "tests/playability/press_reach.h"
+#include "tests/playability/stage_ink.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ using playability::Ready;
 // hint panel over a stone took all of it, a start overlay over the hint button all of it, art over
 // half a fan half of it.
 constexpr double MIN_SHARE = 0.7;
+// Of the object's drawing, the share that must show in the frame.
+constexpr double MIN_SEEN = 0.5;
+// Of a text's ink, the share art drawn over it may hide.
+constexpr double MAX_TEXT_COVERED = 0.02;
 constexpr double FRAME_MS = 1000.0 / 24;
 constexpr double PACE_MS = 600;
 constexpr int MAX_WAIT_FRAMES = 45 * 24;
@@ -73,6 +79,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
                                                                    .online = true,
                                                                    .desktopAds = true,
                                                                    .document = nullptr});
+        _ink = std::make_unique<playability::StageInk>(h->stage());
     }
     ~PlayabilityTest() override { hub::QLOAdHelper::resetInstance(); }
 
@@ -132,13 +139,31 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         return cond();
     }
 
-    // Every text shown on the stage is read whole and the right way round: it fits its field and is not
-    // drawn mirrored.
+    // Every text shown on the stage is read whole and the right way round: it fits its field, is not
+    // drawn mirrored, no art lies over it, and in Indonesian it is not left in English. Art over texts is
+    // judged on the play screen only for its head-up display and hint panel: the scene's own props overlap
+    // as the things of a room do.
     void expectTextsRead() {
+        std::vector<const runtime::DisplayObject*> read;
+        if (_inPlay) {
+            for (auto path : chapter().hud) read.push_back(shown(path));
+            if (!chapter().hintPanel.empty()) read.push_back(shown(chapter().hintPanel));
+        }
+        auto isRead = [&](const runtime::DisplayObject& t) {
+            if (!_inPlay) return true;
+            for (const runtime::DisplayObject* o = &t; o; o = o->parent())
+                if (std::find(read.begin(), read.end(), o) != read.end()) return true;
+            return false;
+        };
         std::function<void(runtime::DisplayObject&)> visit = [&](runtime::DisplayObject& o) {
             if (!o.visible() || o.alpha() <= 0) return;
             if (auto* t = dynamic_cast<runtime::TextField*>(&o); t && !t->text().empty()) {
-                if (!_readTexts.insert(t->path() + t->text()).second) return;
+                std::string key = t->path() + t->text();
+                if (!_coverJudged.count(key) && isRead(*t)) expectUncovered(*t, key);
+                if (!_readTexts.insert(key).second) return;
+                EXPECT_FALSE(GetParam().locale == std::string_view("in-ID") &&
+                             playability::EnglishOnlyTexts::shipped().isUntranslated(t->text()))
+                    << where() << ": \"" << t->text() << "\" is English in Indonesian at " << t->path();
                 const runtime::Rect box = t->localBounds();
                 // A single line may stand taller than its box; a further line that does not fit is lost.
                 EXPECT_TRUE(t->textWidth() <= box.width + 1 &&
@@ -154,17 +179,37 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         visit(h->stage());
     }
 
+    // Art drawn later that hides a visible share of a text's ink; a text beneath an overlay waits until
+    // it is uncovered.
+    void expectUncovered(runtime::TextField& text, const std::string& key) {
+        auto cover = _ink->coveredOver(text);
+        if (!cover.inked) return;
+        _coverJudged.insert(key);
+        EXPECT_LE(cover.share(), MAX_TEXT_COVERED)
+            << where() << ": \"" << text.text() << "\": " << percent(cover.share())
+            << "% of its ink lies under " << cover.by;
+    }
+
+    // The object the player is to press is drawn where the player can see it, not behind other art.
+    void expectSeen(std::string_view path, runtime::DisplayObject& object) {
+        auto seen = _ink->shown(object);
+        if (!seen.inked) return;  // a tap area over art of its own: its reach is what counts
+        EXPECT_GE(seen.share(), MIN_SEEN)
+            << where() << ": " << path << ": only " << percent(seen.share()) << "% of its drawing shows";
+    }
+
     // Where a finger goes down on the object's drawing so that it takes the touch; fails when too little
     // of it does.
     void aimAt(std::string_view path, double& x, double& y) {
         if (path.substr(0, 8) != "overlay.") {
             ASSERT_NO_FATAL_FAILURE(closeInterstitials());
         }
+        _ink->frame();
         expectTextsRead();
         auto* o = shown(path);
         ASSERT_NE(o, nullptr) << where() << ": " << path << " is not shown";
+        expectSeen(path, *o);
         auto reach = playability::reachOf(h->stage(), *o);
-        auto percent = [](double v) { return static_cast<int>(v * 100 + 0.5); };
         ASSERT_GT(reach.inked, 0) << where() << ": " << path << " draws nothing on the stage";
         EXPECT_GE(reach.share(), MIN_SHARE)
             << where() << ": " << path << ": " << percent(reach.share())
@@ -258,6 +303,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
 
     void playLevel(const playability::LevelPlay& level) {
         _prank = 0;
+        _inPlay = true;
         if (GetParam().hint == Hint::Open) {
             ASSERT_NO_FATAL_FAILURE(openHint());
         }
@@ -294,10 +340,16 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         }
         ASSERT_TRUE(until([&] { return shown(chapter().won) != nullptr; }))
             << where() << ": the level did not end in a win";
+        _inPlay = false;
     }
 
+    static int percent(double v) { return static_cast<int>(v * 100 + 0.5); }
+
     int _level = 0, _prank = 0;
-    std::set<std::string> _readTexts;  // each text checked once
+    bool _inPlay = false;                // between a level's start and its win
+    std::set<std::string> _readTexts;    // each text checked once
+    std::set<std::string> _coverJudged;  // each text judged once, when no overlay hides it
+    std::unique_ptr<playability::StageInk> _ink;
 };
 
 TEST_P(PlayabilityTest, EveryPressTheHintsAskForLandsAndTheHudStaysClear) {
@@ -328,6 +380,9 @@ TEST_P(PlayabilityTest, EveryPressTheHintsAskForLandsAndTheHudStaysClear) {
             ASSERT_NO_FATAL_FAILURE(pressOn(chapter().nextLevel));
         }
     }
+    // The last win screen is read too, though nothing on it is pressed here.
+    _ink->frame();
+    expectTextsRead();
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PlayabilityTest, ::testing::ValuesIn(allCases()), caseName);

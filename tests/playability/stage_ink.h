@@ -1,0 +1,56 @@
+// What of an object's drawing a player sees: its own ink, rendered alone, compared with the stage drawn
+// with and without it, or with and without the art drawn over it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/display/display_object.h"
+#include "runtime/display/stage.h"
+#include "runtime/render/renderer.h"
+
+namespace playability {
+
+struct InkShare {
+    int inked = 0;    // pixels the object itself draws
+    int counted = 0;  // of those, the ones shown (or covered, for a cover)
+    std::string by;   // for a cover: the later art that covers most of it
+    double share() const { return inked ? static_cast<double>(counted) / inked : 0; }
+};
+
+class StageInk {
+  public:
+    explicit StageInk(const runtime::Stage& stage);
+
+    // Renders the stage as it stands; every question below is about this frame until the next call.
+    void frame();
+
+    // How much of the object's solid ink shows in the frame: the pixels where the frame has its colour.
+    InkShare shown(runtime::DisplayObject& object);
+
+    // How much of the object's ink the art drawn after it covers. Art whose bounds take the whole stage is
+    // an overlay that dims or hides on purpose: an object beneath one is not judged (inked 0), as is one
+    // with nothing drawn after it.
+    InkShare coveredOver(runtime::DisplayObject& object);
+
+  private:
+    struct Mask {
+        runtime::PixelRect box;
+        std::vector<std::uint8_t> ink;      // one per pixel of box
+        std::vector<std::uint32_t> colour;  // the object alone on white
+        int count = 0;
+    };
+    // The pixels where the object drawn alone on white and on black differs by at most seeThrough.
+    Mask inkOf(const runtime::DisplayObject& object, int seeThrough);
+    // Renders the stage with the objects hidden; counts the masked pixels where some channel differs from
+    // the frame by more than the gap.
+    int changedWithout(const std::vector<runtime::DisplayObject*>& hidden, const Mask& mask, int gap);
+
+    const runtime::Stage& _stage;
+    runtime::Renderer _scene;  // the stage, redrawn only where a question hides something
+    runtime::Renderer _alone;  // one object on a plain background
+    std::vector<std::uint32_t> _frame;
+};
+
+}  // namespace playability
