@@ -97,7 +97,6 @@ ModuleKit::ModuleKit(std::string_view title)
     platform::Services services;
     services.analytics = analytics;
     platform::setAppServices(services);
-    useShippedLibrary();
     _stage = std::make_shared<runtime::Stage>();
     _stage->setFrameRate(24);
     using namespace games::requests;
@@ -110,9 +109,17 @@ ModuleKit::ModuleKit(std::string_view title)
                                      trace.push_back("request " + e.type());
                                  }));
     _stage->start();
+    useModule(title);
+}
+
+void ModuleKit::useModule(std::string_view title) {
+    unload();
+    _title = title;
+    useShippedLibrary();
     auto language =
         hub::LanguageFile::fromBytes(readFile(SOURCE / "localization" / "lang_en.xml"), "lang_en.xml");
-    if (const games::ModuleRow* r = _registry.find(_title)) host.hints = language.hints(r->code);
+    const games::ModuleRow* r = _registry.find(_title);
+    host.hints = r ? language.hints(r->code) : std::vector<std::string>{};
     host.texts = language.levelText();
 }
 

@@ -62,6 +62,10 @@ class ModuleKit {
     ModuleKit(const ModuleKit&) = delete;
     ModuleKit& operator=(const ModuleKit&) = delete;
 
+    // The chapter of that title is the one the next load loads, in the same app and data folders as the
+    // last, so two modules' stores lie side by side as in the app. Its library is the shipped one and the
+    // host has its hints.
+    void useModule(std::string_view title);
     // The library the next load reads instead of the shipped one.
     void useLibrary(std::string_view text);
     void useShippedLibrary();

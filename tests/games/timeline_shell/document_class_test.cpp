@@ -10,35 +10,27 @@ class DocumentClassTest : public ShellFixture {};
 TEST_F(DocumentClassTest, TheGameTimelineStartsAfterTheHubsLoadHandlingWithTextsAndHints) {
     for (const ShellConfig* config : {&PLIMBO, &KELBRIN}) {
         SCOPED_TRACE(moduleName(*config));
-        unload();
-        scope = runtime::newScope();
-        platform::StoreSpace::bind(scope, moduleName(*config));
-        std::shared_ptr<DocumentClass> doc;
-        {
-            runtime::ScopeGuard inModule(scope);
-            auto library = runtime::Library::fromBytes(libraryText(*config), "test.rlib");
-            ASSERT_TRUE(library);
-            library->classes().bind("mc_game_1", [this] { return std::make_shared<TestGame>(trace); });
-            doc = timeline_shell::createDocument(*library, *config);
-            ASSERT_TRUE(doc);
-        }
-        document = doc;
         // The document stands stopped on frame 1 until the load is over.
-        EXPECT_EQ(doc->currentFrame(), 1);
-        EXPECT_FALSE(doc->isPlaying());
-        EXPECT_EQ(doc->game_mc(), nullptr);
-        host.calls.clear();
-        doc->setPackageClass(&host);
-        stage->addChild(doc);
+        int frameAtCreation = 0;
+        bool playingAtCreation = true, gameAtCreation = true;
+        created = [&](DocumentClass& doc) {
+            frameAtCreation = doc.currentFrame();
+            playingAtCreation = doc.isPlaying();
+            gameAtCreation = doc.game_mc() != nullptr;
+            host.calls.clear();
+        };
+        load(*config);
+        EXPECT_EQ(frameAtCreation, 1);
+        EXPECT_FALSE(playingAtCreation);
+        EXPECT_FALSE(gameAtCreation);
         EXPECT_EQ(host.calls, (std::vector<std::string>{"getHints", "getLevelText"}));
-        runtime::clock().runDue();
-        EXPECT_EQ(doc->currentFrameLabel(), "gameStart");
-        ASSERT_NE(game(), nullptr);
+        EXPECT_EQ(document->currentFrameLabel(), "gameStart");
         EXPECT_EQ(game()->titleText, "PLAY");
         EXPECT_EQ(game()->titleHints, 2u);
         frames(30);
-        EXPECT_EQ(doc->currentFrameLabel(), "gameStart");  // it stays there
+        EXPECT_EQ(document->currentFrameLabel(), "gameStart");  // it stays there
     }
+    created = nullptr;
 }
 
 TEST_F(DocumentClassTest, WithoutAHostTextsStayUnsetAndAchievementsGoNowhere) {

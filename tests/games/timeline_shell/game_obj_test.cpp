@@ -103,14 +103,18 @@ TEST_F(GameObjTest, AStoreThatIsNotJsonIsKeptAsideAndTheModuleStartsFromTheDefau
 }
 
 TEST_F(GameObjTest, AFirstPlimboRunWritesItsDefaults) {
+    load(KELBRIN);
+    const std::string kelbrinStore = readFile(storeFile());
+    ASSERT_FALSE(kelbrinStore.empty());
     load(PLIMBO);
     auto stored = storedData();
     EXPECT_EQ(stored["previouslyViewed"], platform::Value(true));
     EXPECT_EQ(stored["levelScore"], platform::Value(platform::Value::Array{0, 0}));
     EXPECT_EQ(stored["bestScore"], platform::Value(platform::Value::Array{0, 2200}));
     EXPECT_EQ(stored["levelCompleted"], platform::Value(platform::Value::Array{true, true}));
-    // Its own store: the other module's is apart.
-    EXPECT_FALSE(std::filesystem::exists(storeFile(KELBRIN)));
+    // Its own store: the other module's lies beside it, untouched.
+    EXPECT_NE(storeFile(), storeFile(KELBRIN));
+    EXPECT_EQ(readFile(storeFile(KELBRIN)), kelbrinStore);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "games/kelbrin/kelbrin_settings.h"
@@ -21,19 +21,13 @@
 #include "games/timeline_shell/qlo_level_select.h"
 #include "games/timeline_shell/qlo_level_win.h"
 #include "kit/utils/sound_manager.h"
-#include "platform/local_store.h"
-#include "platform/services.h"
 #include "platform/store_space.h"
 #include "platform/value.h"
 #include "platform/xml_document.h"
-#include "runtime/audio/mixer.h"
 #include "runtime/core/clock.h"
-#include "runtime/core/scope.h"
-#include "runtime/display/stage.h"
 #include "runtime/library/library.h"
 #include "runtime/text/text_field.h"
-#include "testing/log_capture.h"
-#include "testing/scripted_analytics.h"
+#include "tests/games/timeline_shell/shell_module_test.h"
 #include "tests/platform/platform_test_support.h"
 
 namespace shell_test {
@@ -85,125 +79,42 @@ inline std::string moduleName(const ShellConfig& config) {
     return &config == &PLIMBO ? "Plimbo" : "Kelbrin";
 }
 
-// The module's shell art from assets/, with the test game timeline and a game sound beside it.
+// The module's shell art, included from assets/ as the shipped library includes it, with the test game
+// timeline and a game sound beside it.
 inline std::string libraryText(const ShellConfig& config) {
-    auto art = platform::Value::parse(readFile(std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets" /
-                                               "timeline_shell" / (moduleName(config) + "_shell.json")));
-    if (!art) return {};
-    (*art)["symbols"]["mc_game_1"] = *platform::Value::parse(TEST_GAME);
-    (*art)["sounds"]["GameSound"] =
-        *platform::Value::parse(R"({"parts": [{"kind": "tone", "pitch": "A4", "durationMs": 5000}]})");
-    return art->serialize();
+    return R"({"include": ["timeline_shell/)" + moduleName(config) + R"(_shell.json"],
+               "symbols": {"mc_game_1": )" +
+           TEST_GAME + R"(},
+               "sounds": {"GameSound": {"parts": [{"kind": "tone", "pitch": "A4", "durationMs": 5000}]}}})";
 }
 
-class ScriptedHost : public games::PackageHost {
-  public:
-    explicit ScriptedHost(Trace& trace) : _trace(&trace) {
+// The shell of either module with the test game timeline in it, loaded through the module kit as the hub
+// loads a module. Both modules share the kit's folders, so their stores lie side by side.
+class ShellFixture : public ShellModuleTest<TestGame> {
+  protected:
+    ShellFixture() : ShellModuleTest("Plimbo") {}
+
+    // Loads the module afresh; with host, the hub's part of a finished load runs before the shell's.
+    // created, when set, sees the document as the module's factory made it, before the loader's handling.
+    DocumentClass& load(const ShellConfig& config, bool withHost = true) {
+        unload();
+        if (module != &config) moduleKit.useModule(moduleName(config));
+        module = &config;
+        moduleKit.useLibrary(libraryText(config));
+        moduleKit.useFactory(
+            [this, &config](runtime::Library& library) -> std::shared_ptr<runtime::DisplayObject> {
+                library.classes().bind("mc_game_1", [this] { return std::make_shared<TestGame>(trace); });
+                auto made = timeline_shell::createDocument(library, config);
+                if (made && created) created(*made);
+                return made;
+            });
+        host.hints = {"Prankster + Fuel Can", "Prankster + Girl"};
         auto doc = platform::XmlDocument::fromBytes(
             R"(<Record><Row A="PLAY" B="CHOOSE A LEVEL" D="LEVEL COMPLETE" E="Rate&#xD;Us!" F="GAME OVER"/></Record>)",
             "texts.xml");
-        if (doc) _texts = doc->root();
-    }
-    std::vector<std::string> getHints() override {
-        calls.push_back("getHints");
-        return {"Prankster + Fuel Can", "Prankster + Girl"};
-    }
-    platform::XmlElement getLevelText() override {
-        calls.push_back("getLevelText");
-        return _texts;
-    }
-    void unlockAchievement(std::string_view key) override {
-        _trace->push_back("achievement " + std::string(key));
-    }
-    std::vector<std::string> calls;
-
-  private:
-    Trace* _trace;
-    platform::XmlElement _texts;
-};
-
-class AnalyticsToTrace : public testing::ScriptedAnalytics {
-  public:
-    explicit AnalyticsToTrace(Trace& trace) : _trace(&trace) {}
-    void logEvent(std::string_view name, const platform::AnalyticsParams& params) override {
-        _trace->push_back("event " + std::string(name));
-        ScriptedAnalytics::logEvent(name, params);
-    }
-
-  private:
-    Trace* _trace;
-};
-
-// A stage at 24 frames per second that is ticked by hand, a data folder of its own, and a loader that
-// loads the shell as a module would be loaded: in a scope of its own with its store folder and sounds.
-class ShellFixture : public ::testing::Test {
-  protected:
-    static constexpr const char* REQUESTS[] = {games::requests::SHOWBANNER,
-                                               games::requests::SHOWMINIBANNER,
-                                               games::requests::HIDEBANNER,
-                                               games::requests::HIDEMINIBANNER,
-                                               games::requests::CHECKINTERSTITIAL,
-                                               games::requests::SHOWMOREGAMES,
-                                               games::requests::RATEUS,
-                                               games::requests::HIDEYOYO,
-                                               games::requests::SHOWYOYO,
-                                               games::requests::ACHIEVEMENTS,
-                                               games::requests::HOME,
-                                               games::requests::LEVELCOMPLETED};
-
-    ShellFixture() {
-        runtime::clock().reset();
-        stage = std::make_shared<runtime::Stage>();
-        for (const char* name : REQUESTS)
-            stage->addEventListener(name, runtime::Listener([this, name](runtime::Event&) {
-                                        trace.push_back(std::string("request ") + name);
-                                    }));
-        platform::Services services;
-        services.analytics = analytics;
-        platform::setAppServices(services);
-    }
-    ~ShellFixture() override {
-        unload();
-        DocumentClass::sharedObjectData.reset();
-        platform::setAppServices({});
-        runtime::clock().reset();
-        for (auto& line : log.unexpectedErrors()) ADD_FAILURE() << "unexpected log line: " << line;
-    }
-
-    // Loads the module afresh; with host, the hub's part of a finished load runs before the shell's.
-    DocumentClass& load(const ShellConfig& config, bool withHost = true) {
-        unload();
-        module = &config;
-        scope = runtime::newScope();
-        platform::StoreSpace::bind(scope, moduleName(config));
-        // The test goes on as the module's code: its sounds and listeners are the module's.
-        _inModule = std::make_unique<runtime::ScopeGuard>(scope);
-        runtime::Library* library = cachedLibrary(config);
-        EXPECT_NE(library, nullptr);
-        if (!library) return *document;
-        library->classes().bind("mc_game_1", [this] { return std::make_shared<TestGame>(trace); });
-        document = timeline_shell::createDocument(*library, config);
-        EXPECT_TRUE(document);
-        if (withHost) document->setPackageClass(&host);
-        stage->addChild(document);
-        runtime::clock().runDue();
+        host.texts = doc ? doc->root() : platform::XmlElement();
+        ShellModuleTest::load(withHost);
         return *document;
-    }
-    // Rendering the music takes a while, so each module's library is read once for all the tests; every
-    // load binds its classes again.
-    static runtime::Library* cachedLibrary(const ShellConfig& config) {
-        static std::map<const ShellConfig*, std::optional<runtime::Library>> cache;
-        auto& slot = cache[&config];
-        if (!slot) slot = runtime::Library::fromBytes(libraryText(config), moduleName(config) + "_test.rlib");
-        return slot ? &*slot : nullptr;
-    }
-    void unload() {
-        if (!document) return;
-        stage->removeChild(document.get());
-        document.reset();
-        _inModule.reset();
-        runtime::endScope(scope);
-        scope = 0;
     }
 
     // What the game timeline does when its last prank ends, or when its clock has run out and the delay
@@ -218,36 +129,17 @@ class ShellFixture : public ::testing::Test {
         frames(72);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) stage->frameTick();
-    }
-    // A press and release on the middle of the object, where a player's finger would land.
-    void tap(runtime::DisplayObject* object) {
-        ASSERT_NE(object, nullptr);
-        auto bounds = object->getBounds(nullptr);
-        double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-        stage->press(x, y);
-        stage->release(x, y);
-    }
+    void tap(runtime::DisplayObject* object) { ASSERT_TRUE(moduleKit.tap(object)); }
     void tap(runtime::DisplayObjectContainer* overlay, std::string_view button) {
         ASSERT_NE(overlay, nullptr);
         tap(overlay->findByPath(button));
     }
-
-    TestGame* game() const { return document ? dynamic_cast<TestGame*>(document->game_mc()) : nullptr; }
     std::string text(runtime::DisplayObjectContainer* in, std::string_view path) const {
         auto* field = in ? dynamic_cast<runtime::TextField*>(in->findByPath(path)) : nullptr;
         return field ? field->text() : "<none>";
     }
-    std::vector<std::string> listedSounds() {
-        std::vector<std::string> names;
-        for (auto& s : kit::SoundManager::callBack().inGameSound()) names.push_back(s->linkName());
-        return names;
-    }
-    std::filesystem::path storeFile() const {
-        return platform::StoreSpace::folderOf(moduleName(*module)) /
-               (std::string(module->storeName) + ".json");
-    }
+
+    std::filesystem::path storeFile() const { return storeFile(*module); }
     std::filesystem::path storeFile(const ShellConfig& config) const {
         return platform::StoreSpace::folderOf(moduleName(config)) / (std::string(config.storeName) + ".json");
     }
@@ -259,24 +151,10 @@ class ShellFixture : public ::testing::Test {
         std::filesystem::create_directories(storeFile(config).parent_path());
         std::ofstream(storeFile(config), std::ios::binary) << json;
     }
-    Trace takeTrace() {
-        Trace t;
-        t.swap(trace);
-        return t;
-    }
+    Trace takeTrace() { return std::exchange(trace, {}); }
 
-    testing::LogCapture log;
-    platform_test::TempDataDir dataDir;
-    Trace trace;
-    ScriptedHost host{trace};
-    std::shared_ptr<AnalyticsToTrace> analytics = std::make_shared<AnalyticsToTrace>(trace);
-    std::shared_ptr<runtime::Stage> stage;
     const ShellConfig* module = nullptr;
-    runtime::ScopeId scope = 0;
-    std::shared_ptr<DocumentClass> document;
-
-  private:
-    std::unique_ptr<runtime::ScopeGuard> _inModule;
+    std::function<void(DocumentClass&)> created;
 };
 
 }  // namespace shell_test

@@ -14,8 +14,8 @@
 
 namespace {
 
-using shell_test::TestGame;
 using shell_test::KELBRIN;
+using shell_test::TestGame;
 using shell_test::Trace;
 using timeline_shell::DocumentClass;
 
@@ -30,6 +30,9 @@ class ShellInHubTest : public hub_test::HubFixture {
                 return timeline_shell::createDocument(library, KELBRIN);
             });
         app.write("assets/Kelbrin.rlib", shell_test::libraryText(KELBRIN));
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(RUMBLETON_SOURCE_DIR) / "assets" / "timeline_shell",
+            app.path() / "assets" / "timeline_shell");
         platform::setAppServices(doubles.services());  // as the app's document does
     }
     ~ShellInHubTest() override { platform::setAppServices({}); }
