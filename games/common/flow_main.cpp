@@ -84,6 +84,12 @@ std::shared_ptr<kit::BaseScreen> FlowMain::makeScreen(Screen screen) {
     return nullptr;
 }
 
+LevelEnv FlowMain::levelEnv() const {
+    auto me =
+        std::const_pointer_cast<FlowMain>(std::dynamic_pointer_cast<const FlowMain>(weak_from_this().lock()));
+    return {_library, _vars.hints, _vars.texts, me};
+}
+
 std::shared_ptr<runtime::MovieClip> FlowMain::createLevel() const {
     std::string name =
         std::string(_def.levelClassPrefix) + std::to_string(_vars.LEVEL + _def.levelNumberBase);

@@ -36,7 +36,7 @@ class FlowMain : public kit::ModuleMain, public games::GameModule {
     const FlowDef& def() const { return _def; }
     const runtime::Library& library() const { return _library; }
     games::PackageHost* host() const { return _pkgObj; }
-    LevelEnv levelEnv() const { return {_library, _vars.hints, _vars.texts}; }
+    LevelEnv levelEnv() const;
 
     // A new level clip of the current LEVEL; null (logged) when the library cannot make it.
     std::shared_ptr<runtime::MovieClip> createLevel() const;

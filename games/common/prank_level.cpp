@@ -3,44 +3,81 @@
 #include <algorithm>
 
 #include "games/common/tap_effect.h"
+#include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
 
 namespace common {
 
 PrankLevel::PrankLevel(PrankLevelDef def, LevelEnv env)
-    : MainLevel(def.timeSeconds), _def(def), _env(std::move(env)), _hud({}, hudDef(def)) {}
+    : MainLevel(def.timeSeconds), _def(def), _env(std::move(env)), _hud({}, hudDef(def)) {
+    addFrameScripts(*this, _def.levelScripts);
+}
 
 PlayHudDef PrankLevel::hudDef(const PrankLevelDef& def) {
     return {.clockPath = "a_mc.timer_txt", .panel = def.hint};
 }
 
 void PrankLevel::initMain() {
+    setUpLevel();
+    setUpTimeline();
+    startPlay();
+    setClock(TIME);
+}
+
+void PrankLevel::setUpLevel() {
     MainLevel::initMain();
     _hud = PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()), hudDef(_def));
-    timer1->start();
-    if (_def.pranks.empty() || _def.pranks.size() != _def.clips.size()) {
+    if (_def.pranks.empty() || (!sceneClips() && _def.pranks.size() != _def.clips.size())) {
         runtime::log("level: " + name() + ": prank table and clips do not match; nothing to play");
         _def.pranks = {};
     }
     if (auto* button = _hud.labelHintButton(levelText(_env.texts, 'G')))
         button->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &PrankLevel::onHint));
-    if (_def.setsPanelFrameAtStart)
-        _hud.hint().showFrame(_def.firstPanelFrame);
-    else
-        _hud.hint().hold();
+    switch (_def.panelSteps) {
+        case PanelSteps::Frames:
+            if (_def.setsPanelFrameAtStart)
+                _hud.hint().showFrame(_def.firstPanelFrame);
+            else
+                _hud.hint().hold();
+            break;
+        case PanelSteps::FramesBeforeClose:
+            _hud.hint().showFrame(_def.firstPanelFrame);
+            _hud.hint().close();
+            break;
+        case PanelSteps::CloseOnly:
+            break;
+    }
+    if (!_def.pranks.empty()) eventID = 1;
+}
+
+void PrankLevel::setUpTimeline() {
+    runSteps(_def.startSteps, *this);
+    if (sceneClips()) return;
     if (_def.labelsOwnTimeline)
         gotoAndStop("event1");
     else
         gotoAndStop(1);
-    if (!_def.pranks.empty()) {
-        eventID = 1;
-        showPrankClip(1);
-        armFirst();
+}
+
+void PrankLevel::startPlay() {
+    timer1->start();
+    if (!_def.pranks.empty()) beginPrank(1);
+}
+
+void PrankLevel::beginPrank(int k) {
+    eventID = k;
+    if (sceneClips()) {
+        const PrankRow& r = row();
+        gotoAndStop(r.label.empty() ? "event" + std::to_string(k) : std::string(r.label));
+    } else {
+        showPrankClip(k);
     }
-    setClock(TIME);
+    armFirst();
+    runSteps(row().beginSteps, *this);
 }
 
 void PrankLevel::armFirst() {
+    _secondWaits = false;
     if (row().armLabel.empty()) {
         _step = Step::Armed;
         addProps(getChildByName(row().firstTap));
@@ -52,7 +89,24 @@ void PrankLevel::armFirst() {
 }
 
 bool PrankLevel::onPrank(int k) const {
+    if (sceneClips()) {
+        const PrankRow& r = _def.pranks[k - 1];
+        return currentLabel() == (r.label.empty() ? "event" + std::to_string(k) : std::string(r.label));
+    }
     return !_def.labelsOwnTimeline || currentLabel() == "event" + std::to_string(k);
+}
+
+runtime::MovieClip* PrankLevel::prankClip() const {
+    if (!sceneClips()) return event_mc.get();
+    return dynamic_cast<runtime::MovieClip*>(findByPath(row().clip));
+}
+
+bool PrankLevel::prankEnded(runtime::MovieClip& clip) const {
+    if (!sceneClips()) return clip.currentLabel() == clipDef().endLabel;
+    const PrankRow& r = row();
+    if (r.endLabel.empty()) return clip.currentFrame() == clip.totalFrames();
+    std::string shown = clip.currentLabel();
+    return shown == r.endLabel || (!r.otherEndLabel.empty() && shown == r.otherEndLabel);
 }
 
 void PrankLevel::showPrankClip(int k) {
@@ -76,23 +130,53 @@ void PrankLevel::showPrankClip(int k) {
 }
 
 void PrankLevel::onLoop(runtime::Event&) {
-    if (eventID < 1 || !event_mc) return;
-    if (_step == Step::Waiting && onPrank(eventID) && event_mc->currentLabel() == row().armLabel) {
+    if (eventID < 1 || _step == Step::Ready || _step == Step::Ended || _inputEnded || !onPrank(eventID))
+        return;
+    auto* clip = prankClip();
+    if (!clip) return;
+    const PrankRow& r = row();
+    std::string shown = clip->currentLabel();
+    if (_step == Step::Waiting && shown == r.armLabel) {
         _step = Step::Armed;
-        addProps(getChildByName(row().firstTap));
+        addProps(getChildByName(r.firstTap));
     }
-    if (_step != Step::Playing || !onPrank(eventID) || event_mc->currentLabel() != clipDef().endLabel) return;
-    _hud.hint().close();
-    if (eventID < prankCount()) {
-        _hud.hint().showFrame(_def.firstPanelFrame + eventID);
-        ++eventID;
-        showPrankClip(eventID);
-        armFirst();
-    } else {
-        _step = Step::Ended;
-        removeListens();
-        doLevelWin();
+    if (_step == Step::Primed && _secondWaits && shown == r.secondArmLabel) {
+        _secondWaits = false;
+        armSecond();
     }
+    if (!r.whileLabel.empty() && shown == r.whileLabel) runSteps(r.whileSteps, *this);
+    if (_step == Step::Playing && prankEnded(*clip)) endPrank();
+}
+
+void PrankLevel::endPrank() {
+    runSteps(row().endSteps, *this);
+    bool last = eventID >= prankCount();
+    switch (_def.panelSteps) {
+        case PanelSteps::Frames:
+            _hud.hint().close();
+            if (!last) _hud.hint().showFrame(_def.firstPanelFrame + eventID);
+            break;
+        case PanelSteps::FramesBeforeClose:
+            if (!last) {
+                _hud.hint().showFrame(_def.firstPanelFrame + eventID);
+                _hud.hint().close();
+            }
+            break;
+        case PanelSteps::CloseOnly:
+            _hud.hint().close();
+            break;
+    }
+    if (!last) {
+        beginPrank(eventID + 1);
+        return;
+    }
+    _step = Step::Ended;
+    levelWon();
+}
+
+void PrankLevel::levelWon() {
+    removeListens();
+    doLevelWin();
 }
 
 void PrankLevel::onTimer1(runtime::Event& e) {
@@ -110,13 +194,16 @@ void PrankLevel::playTapEffect() {
 }
 
 void PrankLevel::onitem1Clicked() {
-    if (!prop1 || !prop1->_mc || eventID < 1) return;
+    if (!prop1 || !prop1->_mc || eventID < 1 || _inputEnded) return;
     playTapEffect();
-    const std::string& tapped = prop1->_mc->name();
+    if (!_def.tapSound.empty()) kit::SoundManager::callBack().playSound(_def.tapSound, false);
+    const std::string tapped = prop1->_mc->name();
+    runSteps(_def.tapSteps, *this);
     const PrankRow& r = row();
     if (_step == Step::Armed && tapped == r.firstTap) {
         if (!r.hideOnFirstTap.empty())
             if (auto* hidden = getChildByName(r.hideOnFirstTap)) hidden->setVisible(false);
+        runSteps(r.firstSteps, *this);
         if (r.secondTap.empty()) {
             playPrank();
             return;
@@ -140,20 +227,32 @@ void PrankLevel::onitem1Clicked() {
             }
         }
         _step = Step::Primed;
-        if (r.plainSecondTap) {
-            if (auto* second = getChildByName(r.secondTap)) {
-                _plain = second->self();
-                second->addEventListener(runtime::TouchEvent::TOUCH_TAP,
-                                         runtime::listen(this, &PrankLevel::onPlainTap));
-            } else {
-                runtime::log("level: " + name() + ": no " + std::string(r.secondTap) +
-                             " to tap; the prank cannot go on");
-            }
+        if (r.secondArmLabel.empty()) {
+            armSecond();
         } else {
-            addProps(getChildByName(r.secondTap));
+            // The second object waits for its label; the spent prop lets go of the first.
+            _secondWaits = true;
+            prop1.reset();
         }
-    } else if (_step == Step::Primed && tapped == r.secondTap) {
+    } else if (_step == Step::Primed && !_secondWaits && tapped == r.secondTap) {
+        runSteps(r.secondSteps, *this);
         playPrank();
+    }
+}
+
+void PrankLevel::armSecond() {
+    const PrankRow& r = row();
+    if (!r.plainSecondTap) {
+        addProps(getChildByName(r.secondTap));
+        return;
+    }
+    if (auto* second = getChildByName(r.secondTap)) {
+        _plain = second->self();
+        second->addEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                 runtime::listen(this, &PrankLevel::onPlainTap));
+    } else {
+        runtime::log("level: " + name() + ": no " + std::string(r.secondTap) +
+                     " to tap; the prank cannot go on");
     }
 }
 
@@ -186,6 +285,11 @@ void PrankLevel::onHint(runtime::TouchEvent&) {
     int index = row().hintIndex;
     std::string hint = index >= 0 && index < static_cast<int>(_env.hints.size()) ? _env.hints[index] : "";
     _hud.hint().open(hint);
+}
+
+void PrankLevel::callback(std::string_view name) {
+    for (const LevelCall& c : _def.calls)
+        if (c.name == name) runSteps(c.steps, *this);
 }
 
 void PrankLevel::removeListens() {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "games/common/script_clip.h"
+
 namespace common {
 
 // What the first tap of a prank does to its clip.
@@ -16,9 +18,12 @@ enum class FirstTapMove {
 
 // One prank of a level: the first tap moves its clip and arms the second object, the second tap plays
 // the clip. A prank without a second object is played by its first tap.
+//
+// A prank whose clip is placed in the level's scene names it (clip); the level's timeline then goes to
+// the prank's label as it begins, and each tap moves the scene by its steps.
 struct PrankRow {
-    std::string_view firstTap;  // instance names in the level's scene
-    std::string_view secondTap;
+    std::string_view firstTap = {};  // instance names in the level's scene
+    std::string_view secondTap = {};
     int playFrom = 0;   // 0: the second tap plays on from where the clip stands; else from this frame
     int hintIndex = 0;  // into the chapter's hint list
     std::string_view playFromLabel = {};  // when set, the play starts from this label instead
@@ -29,6 +34,25 @@ struct PrankRow {
     std::string_view hideOnFirstTap = {};  // an object of the scene the first tap hides
     // The second object takes one plain tap of its own instead of being the armed prop.
     bool plainSecondTap = false;
+
+    std::string_view label = {};           // the level timeline's label; empty: "event" + its number
+    std::string_view clip = {};            // instance path of the scene's prank clip
+    std::string_view endLabel = {};        // that clip's label that ends the prank; empty: its last frame
+    std::string_view otherEndLabel = {};   // a second label that ends it as well
+    std::string_view secondArmLabel = {};  // second object armed once the clip first shows this label
+    std::span<const ClipScript> beginSteps = {};   // as the prank begins, its first object armed
+    std::span<const ClipScript> firstSteps = {};   // at the first tap
+    std::span<const ClipScript> secondSteps = {};  // at the second tap
+    std::span<const ClipScript> endSteps = {};     // as the prank ends, before the next begins
+    // Every frame while the clip shows whileLabel, these steps run.
+    std::string_view whileLabel = {};
+    std::span<const ClipScript> whileSteps = {};
+};
+
+// Steps a clip's frame scripts call into the level by name.
+struct LevelCall {
+    std::string_view name;
+    std::span<const ClipScript> steps;
 };
 
 struct PrankSound {

@@ -8,58 +8,55 @@
 
 namespace common {
 
-ScriptClip::ScriptClip(std::span<const ClipScript> scripts) : _scripts(scripts.begin(), scripts.end()) {
-    for (std::size_t i = 0; i < _scripts.size(); ++i) {
-        int frame = _scripts[i].frame;
-        bool seen = false;
-        for (std::size_t j = 0; j < i; ++j) seen = seen || _scripts[j].frame == frame;
-        if (seen) continue;
-        // One script per frame, running that frame's steps in table order.
-        addFrameScript(frame, [this, frame] {
-            for (const ClipScript& s : _scripts)
-                if (s.frame == frame) run(s);
-        });
-    }
-}
+namespace {
 
-ScriptedLevel* ScriptClip::level() const {
-    for (auto* p = parent(); p; p = p->parent())
+ScriptedLevel* levelOf(runtime::MovieClip& clip) {
+    if (auto* l = dynamic_cast<ScriptedLevel*>(&clip)) return l;
+    for (auto* p = clip.parent(); p; p = p->parent())
         if (auto* l = dynamic_cast<ScriptedLevel*>(p)) return l;
     return nullptr;
 }
 
-void ScriptClip::run(const ClipScript& s) {
+void gotoStep(runtime::MovieClip& clip, const ClipScript& s, bool play) {
+    if (!s.a.empty())
+        play ? clip.gotoAndPlay(s.a) : clip.gotoAndStop(s.a);
+    else
+        play ? clip.gotoAndPlay(s.at) : clip.gotoAndStop(s.at);
+}
+
+// False when the step ends the list (an OnlyIf whose label does not show).
+bool runStep(const ClipScript& s, runtime::MovieClip& self, ScriptedLevel* level) {
     using Op = ClipScript::Op;
     switch (s.op) {
         case Op::Stop:
-            stop();
-            return;
+            self.stop();
+            return true;
         case Op::Sound:
             kit::SoundManager::callBack().playSound(s.a, false);
-            return;
+            return true;
         case Op::GotoStop:
-            gotoAndStop(s.at);
-            return;
         case Op::GotoPlay:
-            gotoAndPlay(s.at);
-            return;
+            gotoStep(self, s, s.op == Op::GotoPlay);
+            return true;
         case Op::TellParent:
-            if (auto* holder = parent()) holder->dispatchEvent(s.a);
-            return;
+            if (auto* holder = self.parent()) holder->dispatchEvent(s.a);
+            return true;
+        case Op::ParentTo:
+            if (auto* parent = dynamic_cast<runtime::MovieClip*>(self.parent())) parent->gotoAndStop(s.a);
+            return true;
         default:
             break;
     }
-    ScriptedLevel* l = level();
-    if (!l) return;
+    if (!level) return true;
     if (s.op == Op::Call) {
-        l->callback(s.a);
-        return;
+        level->callback(s.a);
+        return true;
     }
-    auto* target = l->instance(s.a);
+    auto* target = level->instance(s.a);
     if (!target) {
-        runtime::log("level: scene clip " + name() + ": no " + std::string(s.a) +
+        runtime::log("level: clip " + self.name() + ": no " + std::string(s.a) +
                      " in its level; step skipped");
-        return;
+        return s.op != Op::OnlyIf;
     }
     auto* clip = dynamic_cast<runtime::MovieClip*>(target);
     switch (s.op) {
@@ -75,9 +72,48 @@ void ScriptClip::run(const ClipScript& s) {
         case Op::ToFrame:
             if (clip) clip->gotoAndStop(s.at);
             break;
+        case Op::PlayFrom:
+            if (clip) s.b.empty() ? clip->gotoAndPlay(s.at) : clip->gotoAndPlay(s.b);
+            break;
+        case Op::PlayOn:
+            if (clip) clip->play();
+            break;
+        case Op::StepBack:
+            if (clip) clip->prevFrame();
+            break;
+        case Op::OnlyIf:
+            return clip && clip->currentLabel() == s.b;
         default:
             break;
     }
+    return true;
+}
+
+}  // namespace
+
+void runSteps(std::span<const ClipScript> steps, runtime::MovieClip& clip) {
+    ScriptedLevel* level = levelOf(clip);
+    for (const ClipScript& s : steps)
+        if (!runStep(s, clip, level)) return;
+}
+
+void addFrameScripts(runtime::MovieClip& clip, std::span<const ClipScript> scripts) {
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        int frame = scripts[i].frame;
+        bool seen = false;
+        for (std::size_t j = 0; j < i; ++j) seen = seen || scripts[j].frame == frame;
+        if (seen) continue;
+        clip.addFrameScript(frame, [&clip, scripts, frame] {
+            std::vector<ClipScript> now;
+            for (const ClipScript& s : scripts)
+                if (s.frame == frame) now.push_back(s);
+            runSteps(now, clip);
+        });
+    }
+}
+
+ScriptClip::ScriptClip(std::span<const ClipScript> scripts) : _scripts(scripts.begin(), scripts.end()) {
+    addFrameScripts(*this, _scripts);
 }
 
 }  // namespace common

@@ -40,35 +40,40 @@ void addLevelBase(Requirements& r, const std::string& level, const std::string& 
         r.push_back({level, frame, p});
 }
 
-std::string clipTarget(const ClipStep& step) {
-    switch (step.move) {
-        case ClipMove::PlayFromLabel:
-            return std::string(step.label);
-        case ClipMove::PlayFromFrame:
-        case ClipMove::ToFrame:
-            return std::to_string(step.frame);
-        case ClipMove::None:
-            break;
+// What a step of a row moves, as an art path ("event1_mc@event1_click1"); empty for none.
+std::string stepTarget(const ClipScript& step) {
+    using Op = ClipScript::Op;
+    const std::string target(step.a);
+    switch (step.op) {
+        case Op::Hide:
+        case Op::Show:
+        case Op::StepBack:
+            return target;
+        case Op::ToState:
+            return target + "@" + std::string(step.b);
+        case Op::ToFrame:
+            return target + "@" + std::to_string(step.at);
+        case Op::PlayFrom:
+            return target + "@" + (step.b.empty() ? std::to_string(step.at) : std::string(step.b));
+        default:
+            return {};
     }
-    return {};
 }
 
-void addPrankLevel(Requirements& r, const std::string& level, std::span<const DovrinPrank> pranks) {
+void addPrankLevel(Requirements& r, const std::string& level, std::span<const PrankRow> pranks) {
     r.push_back({level, "1", "lets_Start.goButton"});
-    for (const DovrinPrank& p : pranks) {
-        const std::string frame(p.label);
+    for (std::size_t k = 0; k < pranks.size(); ++k) {
+        const PrankRow& p = pranks[k];
+        const std::string frame = p.label.empty() ? "event" + std::to_string(k + 1) : std::string(p.label);
         addLevelBase(r, level, frame);
         const std::string clip(p.clip);
-        r.push_back({level, frame, clip + "@" + std::string(p.endLabel)});
-        for (const ClipStep* step : {&p.firstStep, &p.secondStep})
-            if (auto target = clipTarget(*step); !target.empty())
-                r.push_back({level, frame, clip + "@" + target});
-        for (auto label : {p.armLabel, p.whileLabel})
+        for (auto label : {p.endLabel, p.secondArmLabel, p.whileLabel})
             if (!label.empty()) r.push_back({level, frame, clip + "@" + std::string(label)});
-        for (auto object : {p.first, p.second})
+        for (auto object : {p.firstTap, p.secondTap})
             if (!object.empty()) r.push_back({level, frame, std::string(object)});
-        for (auto object : p.hideOnFirst) r.push_back({level, frame, std::string(object)});
-        for (auto object : p.toFrame2While) r.push_back({level, frame, std::string(object) + "@2"});
+        for (auto list : {p.firstSteps, p.secondSteps, p.endSteps, p.whileSteps})
+            for (const ClipScript& step : list)
+                if (auto target = stepTarget(step); !target.empty()) r.push_back({level, frame, target});
     }
 }
 

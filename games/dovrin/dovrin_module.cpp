@@ -1,7 +1,6 @@
 #include "games/dovrin/dovrin_module.h"
 
 #include "games/dovrin/dovrin_levels.h"
-#include "games/dovrin/level4.h"
 #include "games/dovrin/main.h"
 #include "games/dovrin/scene_clips.h"
 #include "kit/utils/library_sound_source.h"
@@ -17,10 +16,12 @@ std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) 
     // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
     std::weak_ptr<Main> weak = main;
     auto& classes = library.classes();
-    classes.bind("Level1", [weak] { return std::make_shared<Level1>(weak); });
-    classes.bind("Level2", [weak] { return std::make_shared<Level2>(weak); });
-    classes.bind("Level3", [weak] { return std::make_shared<Level3>(weak); });
-    classes.bind("Level4", [weak] { return std::make_shared<Level4>(weak); });
+    for (int level = 1; level <= 4; ++level)
+        classes.bind("Level" + std::to_string(level), [weak, level] {
+            auto m = weak.lock();
+            return std::make_shared<common::GoButtonLevel>(levelDef(level), goDef(level),
+                                                           m ? m->levelEnv() : common::LevelEnv{});
+        });
     for (const ScriptClipDef& clip : SCENE_CLIPS)
         classes.bind(clip.name, [&clip] { return std::make_shared<common::ScriptClip>(clip); });
     return main;

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "games/common/flow_screens.h"
-#include "games/dovrin/dovrin_levels.h"
-#include "games/dovrin/level4.h"
+#include "games/common/go_button_level.h"
 #include "games/dovrin/main.h"
 #include "games/dovrin/prank_tables.h"
 #include "hub/assets/achievement/achievement_manager.h"
@@ -49,38 +48,38 @@ class DovrinEndToEndTest : public e2e::FlowChapterTest {
         return cond();
     }
 
-    void playPrankLevel(std::span<const dovrin::DovrinPrank> pranks) {
-        auto* l = dynamic_cast<dovrin::PrankClipLevel*>(screenArt());
+    void playPrankLevel(std::span<const common::PrankRow> pranks) {
+        auto* l = dynamic_cast<common::GoButtonLevel*>(screenArt());
         ASSERT_NE(l, nullptr);
         tapPart("lets_Start.goButton");
         for (std::size_t k = 0; k < pranks.size(); ++k) {
             SCOPED_TRACE("prank " + std::to_string(k + 1));
-            ASSERT_EQ(l->prank(), static_cast<int>(k));
-            tapPart(pranks[k].first);
-            if (!pranks[k].second.empty()) {
-                if (!pranks[k].armLabel.empty()) {
+            ASSERT_EQ(l->eventID, static_cast<int>(k + 1));
+            tapPart(pranks[k].firstTap);
+            if (!pranks[k].secondTap.empty()) {
+                if (!pranks[k].secondArmLabel.empty()) {
                     auto* clip = dynamic_cast<runtime::MovieClip*>(l->instance(pranks[k].clip));
-                    ASSERT_TRUE(until([&] { return clip->currentLabel() == pranks[k].armLabel; }));
+                    ASSERT_TRUE(until([&] { return clip->currentLabel() == pranks[k].secondArmLabel; }));
                     h->advance(1000.0 / 24);
                 }
-                tapPart(pranks[k].second);
+                tapPart(pranks[k].secondTap);
             }
-            ASSERT_EQ(l->step(), dovrin::PrankClipLevel::Step::Playing);
+            ASSERT_EQ(l->step(), common::PrankLevel::Step::Playing);
             if (k + 1 == pranks.size()) break;
-            ASSERT_TRUE(until([&] { return l->prank() == static_cast<int>(k + 1); }));
+            ASSERT_TRUE(until([&] { return l->eventID == static_cast<int>(k + 2); }));
         }
         ASSERT_TRUE(until([&] { return showing<common::WinScreen>(); }));
     }
 
     void playLevel4() {
-        auto* l = dynamic_cast<dovrin::Level4*>(screenArt());
+        auto* l = dynamic_cast<common::GoButtonLevel*>(screenArt());
         ASSERT_NE(l, nullptr);
         tapPart("lets_Start.goButton");
         const char* taps[4][2] = {
             {"thread", "chair"}, {"rope11", "girl112"}, {"girl2", "fan"}, {"nail", "girl1"}};
         for (int k = 1; k <= 4; ++k) {
             SCOPED_TRACE("prank " + std::to_string(k));
-            ASSERT_EQ(l->prank(), k);
+            ASSERT_EQ(l->eventID, k);
             if (k == 3) {
                 ASSERT_TRUE(until([&] {
                     auto* g = dynamic_cast<runtime::MovieClip*>(l->instance("girl2"));
@@ -90,7 +89,7 @@ class DovrinEndToEndTest : public e2e::FlowChapterTest {
             tapPart(taps[k - 1][0]);
             tapPart(taps[k - 1][1]);
             if (k == 4) break;
-            ASSERT_TRUE(until([&] { return l->prank() == k + 1; }));
+            ASSERT_TRUE(until([&] { return l->eventID == k + 1; }));
         }
         ASSERT_TRUE(until([&] { return showing<common::WinScreen>(); }));
     }

@@ -35,10 +35,6 @@ LevelPlay fromTable(std::span<const Row> table, std::string_view Row::*first, st
     return level;
 }
 
-LevelPlay fromTable(std::span<const dovrin::DovrinPrank> table) {
-    return fromTable(table, &dovrin::DovrinPrank::first, &dovrin::DovrinPrank::second);
-}
-
 LevelPlay fromTable(std::span<const common::PrankRow> table) {
     return fromTable(table, &common::PrankRow::firstTap, &common::PrankRow::secondTap);
 }
@@ -210,8 +206,7 @@ ChapterPlay kelbrin() {
 }
 
 ChapterPlay dovrinRow() {
-    LevelPlay level4 =
-        armedPairs({{"thread", "chair"}, {"rope11", "girl112"}, {"girl2", "fan"}, {"nail", "girl1"}});
+    LevelPlay level4 = fromTable(dovrin::LEVEL4_PRANKS);
     // The third prank's girl takes her tap once she idles for it.
     level4.pranks[2].presses[0] = {
         .object = "girl2", .ready = Ready::AtLabel, .clip = "girl2", .label = "idleevent3"};

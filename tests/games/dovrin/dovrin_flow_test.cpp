@@ -35,11 +35,7 @@ class DovrinFlowTest : public DovrinTest {
         if (n == 4) {
             ASSERT_NO_FATAL_FAILURE(playLevel4());
         } else {
-            std::span<const dovrin::DovrinPrank> pranks =
-                n == 1   ? std::span<const dovrin::DovrinPrank>(dovrin::LEVEL1_PRANKS)
-                : n == 2 ? std::span<const dovrin::DovrinPrank>(dovrin::LEVEL2_PRANKS)
-                         : std::span<const dovrin::DovrinPrank>(dovrin::LEVEL3_PRANKS);
-            ASSERT_NO_FATAL_FAILURE(playPrankLevel(pranks));
+            ASSERT_NO_FATAL_FAILURE(playPrankLevel(dovrin::PRANKS[n - 1]));
         }
         ASSERT_TRUE(until([&] { return screenIs<WinScreen>() != nullptr; }, 800)) << "level " << n;
     }

@@ -8,7 +8,7 @@ namespace {
 using common::GameScreen;
 using common::LoseScreen;
 using common::WinScreen;
-using Step = dovrin::PrankClipLevel::Step;
+using Step = common::PrankLevel::Step;
 
 class DovrinLevelTest : public DovrinTest {
   protected:
@@ -56,7 +56,7 @@ TEST_F(DovrinLevelTest, AHintTapBeforeTheGoButtonShowsTheLevelsFirstHint) {
 TEST_F(DovrinLevelTest, TheSecondObjectOfTheFieldTripCountsOnlyAfterItsLabel) {
     load();
     startLevel(1);
-    auto* l = level<dovrin::PrankClipLevel>();
+    auto* l = level();
     tap("lets_Start.goButton");
     EXPECT_FALSE(part("lets_Start")->visible());
     tap("girl_mc");
@@ -69,19 +69,19 @@ TEST_F(DovrinLevelTest, TheSecondObjectOfTheFieldTripCountsOnlyAfterItsLabel) {
     frames(1);
     tap("girl_mc");
     EXPECT_EQ(l->step(), Step::Playing);
-    ASSERT_TRUE(until([&] { return l->prank() == 1; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 2; }));
     EXPECT_EQ(l->currentLabel(), "event2");
-    EXPECT_EQ(l->currentPrank, 1);
+    EXPECT_EQ(l->hintIndex(), 1);
 }
 
 TEST_F(DovrinLevelTest, TheSororityBalloonChangesNothingButArmsTheGirl) {
     load();
     startLevel(2);
-    auto pranks = std::span<const dovrin::DovrinPrank>(dovrin::LEVEL2_PRANKS).first(4);
+    auto pranks = std::span<const common::PrankRow>(dovrin::LEVEL2_PRANKS).first(4);
     ASSERT_NO_FATAL_FAILURE(playPrankLevel(pranks));
-    auto* l = level<dovrin::PrankClipLevel>();
-    ASSERT_TRUE(until([&] { return l->prank() == 4; }));
-    EXPECT_EQ(l->currentPrank, 8);
+    auto* l = level();
+    ASSERT_TRUE(until([&] { return l->eventID == 5; }));
+    EXPECT_EQ(l->hintIndex(), 8);
     int before = clip("event5_mc")->currentFrame();
     tap("balloon_mc");
     EXPECT_EQ(clip("event5_mc")->currentFrame(), before);
@@ -94,7 +94,7 @@ TEST_F(DovrinLevelTest, TheSororityBalloonChangesNothingButArmsTheGirl) {
 TEST_F(DovrinLevelTest, TheCheerLevelHidesBothShoesOnOneTapAndSkipsToEvent4) {
     load();
     startLevel(3);
-    auto* l = level<dovrin::PrankClipLevel>();
+    auto* l = level();
     tap("lets_Start.goButton");
     tap("r_shoe_mc");
     EXPECT_EQ(l->step(), Step::Armed) << "the right shoe never takes a tap";
@@ -103,15 +103,15 @@ TEST_F(DovrinLevelTest, TheCheerLevelHidesBothShoesOnOneTapAndSkipsToEvent4) {
     EXPECT_FALSE(part("r_shoe_mc")->visible());
     ASSERT_TRUE(until([&] { return clip("g1_mc")->currentFrame() == 2; }));
     EXPECT_EQ(clip("boy")->currentFrame(), 2);
-    ASSERT_TRUE(until([&] { return l->prank() == 1; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 2; }));
     EXPECT_EQ(l->currentLabel(), "event2");
     tap("boy_mc");
     ASSERT_TRUE(until([&] { return clip("event2_mc")->currentLabel() == "event2_click2_over"; }));
     frames(1);
     tap("mascot_eye_mc");
-    ASSERT_TRUE(until([&] { return l->prank() == 2; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 3; }));
     EXPECT_EQ(l->currentLabel(), "event4");
-    EXPECT_EQ(l->currentPrank, 11);
+    EXPECT_EQ(l->hintIndex(), 11);
 }
 
 TEST_F(DovrinLevelTest, TheClockCountsFromTheGoButtonAndATimeOutLosesFourSecondsLater) {
@@ -124,7 +124,7 @@ TEST_F(DovrinLevelTest, TheClockCountsFromTheGoButtonAndATimeOutLosesFourSeconds
     tap("lets_Start.goButton");
     seconds(1.01);
     EXPECT_EQ(text("a_mc.timer_txt"), "3:19");
-    EXPECT_EQ(l->timeRemaining, 199);
+    EXPECT_EQ(l->timerem, 199);
     seconds(134);
     EXPECT_EQ(text("a_mc.timer_txt"), "1:05");
     seconds(62);
@@ -141,7 +141,7 @@ TEST_F(DovrinLevelTest, TheClockCountsFromTheGoButtonAndATimeOutLosesFourSeconds
     tap("hint_btn");
     seconds(3.9);
     ASSERT_TRUE(screenIs<GameScreen>()) << "the popup stays for four seconds whatever the prank does";
-    EXPECT_EQ(level<dovrin::PrankClipLevel>()->prank(), 0) << "the end of that prank is ignored";
+    EXPECT_EQ(level()->eventID, 1) << "the end of that prank is ignored";
     seconds(0.2);
     EXPECT_TRUE(screenIs<LoseScreen>());
 }
@@ -163,7 +163,7 @@ TEST_F(DovrinLevelTest, ALastTapAtOneSecondLeftStopsTheClockAndWins) {
 TEST_F(DovrinLevelTest, TheGraduationRunsThroughItsCharactersToTheWin) {
     load();
     startLevel(4);
-    auto* l = level<dovrin::Level4>();
+    auto* l = level();
     tap("lets_Start.goButton");
     tap("chair");
     EXPECT_EQ(clip("chair")->currentFrame(), 1) << "the chair waits for the thread";
@@ -174,15 +174,15 @@ TEST_F(DovrinLevelTest, TheGraduationRunsThroughItsCharactersToTheWin) {
     EXPECT_EQ(clip("girl1")->currentLabel(), "tripevent1");
     ASSERT_TRUE(until([&] { return clip("principal")->currentLabel() == "reactevent1"; }));
     EXPECT_EQ(clip("audience")->currentLabel(), "reactevent1");
-    ASSERT_TRUE(until([&] { return l->prank() == 2; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 2; }));
     EXPECT_EQ(l->currentLabel(), "event2");
     EXPECT_EQ(clip("rope1")->currentFrame(), 2);
     EXPECT_EQ(clip("girl112")->currentLabel(), "idleevent2");
-    EXPECT_EQ(l->currentPrank, 13);
+    EXPECT_EQ(l->hintIndex(), 13);
     tap("rope11");
     tap("girl112");
     ASSERT_TRUE(until([&] { return clip("girl112")->currentLabel() == "tripevent2"; }));
-    ASSERT_TRUE(until([&] { return l->prank() == 3; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 3; }));
     EXPECT_EQ(clip("girl1")->currentLabel(), "idleevent3") << "the level's frame 3 sends her there";
     EXPECT_FALSE(part("rope1")->visible()) << "her animation hid the rope";
     ASSERT_TRUE(until([&] { return clip("girl2")->currentLabel() == "idleevent3"; }));
@@ -190,7 +190,7 @@ TEST_F(DovrinLevelTest, TheGraduationRunsThroughItsCharactersToTheWin) {
     EXPECT_EQ(clip("fan")->currentFrame(), 3);
     tap("fan");
     EXPECT_EQ(clip("girl1")->currentLabel(), "tripevent3");
-    ASSERT_TRUE(until([&] { return l->prank() == 4; }));
+    ASSERT_TRUE(until([&] { return l->eventID == 4; }));
     EXPECT_EQ(clip("girl1")->currentLabel(), "idleevent4");
     EXPECT_EQ(clip("girl11")->currentLabel(), "idleevent5") << "the level's frame 6 sends her there";
     tap("nail");
@@ -209,7 +209,7 @@ TEST_F(DovrinLevelTest, ATimeOutWhileAGraduateTripsStillLosesAndTheReactionsGoOn
     seconds(2.01);
     EXPECT_TRUE(part("lose_pop_mc")->visible());
     ASSERT_TRUE(until([&] { return clip("principal")->currentLabel() == "reactevent1"; }, 90));
-    EXPECT_EQ(level<dovrin::Level4>()->prank(), 1);
+    EXPECT_EQ(level()->eventID, 1);
     seconds(4.1);
     EXPECT_TRUE(screenIs<LoseScreen>());
 }
