@@ -1,18 +1,14 @@
 #include "games/dovrin/dovrin_module.h"
 
+#include "games/common/prank_module.h"
 #include "games/dovrin/dovrin_levels.h"
 #include "games/dovrin/main.h"
 #include "games/dovrin/scene_clips.h"
-#include "kit/utils/library_sound_source.h"
-#include "kit/utils/sound_manager.h"
-#include "runtime/core/scope.h"
 
 namespace dovrin {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
-    kit::SoundManager::startModule(runtime::currentScope(),
-                                   std::make_shared<kit::LibrarySoundSource>(library));
-    auto main = std::make_shared<Main>(library);
+    auto main = common::startFlowModule<Main>(library);
     // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
     std::weak_ptr<Main> weak = main;
     auto& classes = library.classes();

@@ -5,7 +5,7 @@
 #include "games/common/flow_art.h"
 #include "games/fendrak/main.h"
 #include "games/fendrak/prank_tables.h"
-#include "games/fendrak/stage_level.h"
+#include "games/fendrak/stage_tables.h"
 
 namespace fendrak {
 

@@ -1,40 +1,17 @@
 #pragma once
 
-#include "games/common/prank_clip.h"
-#include "games/fendrak/fendrak_level.h"
+#include "games/common/go_button_level.h"
 
 namespace fendrak {
 
-// The dance class: each prank clip ends on its last frame.
-class Level0 : public FendrakLevel {
-  public:
-    explicit Level0(common::LevelEnv env) : FendrakLevel(std::move(env), 0) {}
+// The chapter's loss event; the other chapters spell it "LevelLoose".
+inline constexpr const char* LEVEL_LOSE = "LevelLose";
 
-  protected:
-    void initMain() override;
-    void setUp() override;
-    void onGo() override;
-    void onTapped(const std::string& name) override;
-    bool prankEnded(int k) const override;
-    void nextPrank(int k) override;
-};
-
-// The gym with its laughing crowd: each prank clip ends at its "_over" label.
-class Level1 : public FendrakLevel {
-  public:
-    explicit Level1(common::LevelEnv env);
-
-    void croudLaugh();
-    void croudIdle();
-    // The gym's prank clips make the crowd laugh through "croudLaugh".
-    void callback(std::string_view name) override;
-
-  protected:
-    void setUp() override;
-    void onGo() override;
-    void onTapped(const std::string& name) override;
-    bool prankEnded(int k) const override;
-    void nextPrank(int k) override;
-};
+// Level 0 to 2 on the common go-button level: a 240-second clock from a press on the go button, the
+// hint panel stepped to each prank's frame before it closes.
+common::PrankLevelDef levelDef(int level);
+// The clock reads "0" at time-out, the level plays on through the popup (a win then still wins), the hint
+// button stays, and the level ends by its events.
+common::GoButtonDef goDef();
 
 }  // namespace fendrak

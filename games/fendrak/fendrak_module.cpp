@@ -1,19 +1,16 @@
 #include "games/fendrak/fendrak_module.h"
 
+#include "games/common/prank_module.h"
 #include "games/fendrak/fendrak_levels.h"
 #include "games/fendrak/main.h"
 #include "games/fendrak/prank_tables.h"
 #include "games/fendrak/stage_level.h"
-#include "kit/utils/library_sound_source.h"
-#include "kit/utils/sound_manager.h"
-#include "runtime/core/scope.h"
+#include "games/fendrak/stage_tables.h"
 
 namespace fendrak {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
-    kit::SoundManager::startModule(runtime::currentScope(),
-                                   std::make_shared<kit::LibrarySoundSource>(library));
-    auto main = std::make_shared<Main>(library);
+    auto main = common::startFlowModule<Main>(library);
     // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
     std::weak_ptr<Main> weak = main;
     auto env = [weak] {
@@ -21,11 +18,13 @@ std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) 
         return m ? m->levelEnv() : common::LevelEnv{};
     };
     auto& classes = library.classes();
-    classes.bind("Level0", [env] { return std::make_shared<Level0>(env()); });
-    classes.bind("Level1", [env] { return std::make_shared<Level1>(env()); });
+    for (int level = 0; level < 2; ++level)
+        classes.bind("Level" + std::to_string(level), [env, level] {
+            return std::make_shared<common::GoButtonLevel>(levelDef(level), goDef(), env());
+        });
     classes.bind("Level2", [env] { return std::make_shared<Level2>(env()); });
-    for (const auto& chain : chainClips())
-        classes.bind(chain.name, [&chain] { return std::make_shared<ChainClip>(chain.scripts); });
+    for (const auto& chain : CHAIN_CLIPS)
+        classes.bind(chain.name, [&chain] { return std::make_shared<common::ScriptClip>(chain); });
     for (const auto& clip : LEVEL0_CLIPS)
         classes.bind(clip.name, [&clip] { return std::make_shared<common::PrankClip>(clip); });
     for (std::size_t i = 0; i < LEVEL1_CLIPS.size(); ++i) {

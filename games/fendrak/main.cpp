@@ -1,6 +1,6 @@
 #include "games/fendrak/main.h"
 
-#include "games/fendrak/fendrak_level.h"
+#include "games/fendrak/fendrak_levels.h"
 #include "games/fendrak/game_constants.h"
 
 namespace fendrak {
@@ -51,7 +51,7 @@ common::FlowDef Main::flowDef() {
             .menuMusicAfterArt = true,
             .bannerBeforeLevelSelect = true,
             .playSteps = PLAY_STEPS,
-            .levelLostEvent = FendrakLevel::LEVEL_LOSE,
+            .levelLostEvent = LEVEL_LOSE,
             .winSteps = WIN_STEPS,
             .loseSteps = LOSE_STEPS,
             // The art after the last level stays as drawn.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/common/flow_screens.h"
-#include "games/fendrak/fendrak_level.h"
+#include "games/common/go_button_level.h"
 #include "games/fendrak/main.h"
 #include "hub/assets/achievement/achievement_manager.h"
 #include "hub/package_class.h"
@@ -33,7 +33,7 @@ const Prank LEVELS[3][5] = {
 
 class FendrakEndToEndTest : public e2e::FlowChapterTest {
   protected:
-    fendrak::FendrakLevel* fendrakLevel() const { return dynamic_cast<fendrak::FendrakLevel*>(screenArt()); }
+    common::GoButtonLevel* fendrakLevel() const { return dynamic_cast<common::GoButtonLevel*>(screenArt()); }
     template <class F>
     bool until(F cond, int maxFrames = 60 * 24) {
         for (int i = 0; i < maxFrames && !cond(); ++i) h->advance(1000.0 / 24);
@@ -71,12 +71,12 @@ class FendrakEndToEndTest : public e2e::FlowChapterTest {
         tapPart("lets_Start.goButton");
         for (int k = 1; k <= 5; ++k) {
             SCOPED_TRACE("prank " + std::to_string(k));
-            ASSERT_EQ(l->prank(), k);
+            ASSERT_EQ(l->eventID, k);
             tapPart(LEVELS[levelIndex][k - 1].first);
             if (k == 5 && holdLastTap) return;
             tapPart(LEVELS[levelIndex][k - 1].second);
             if (k == 5) return;
-            ASSERT_TRUE(until([&] { return l->prank() == k + 1; })) << "the prank's animation never ended";
+            ASSERT_TRUE(until([&] { return l->eventID == k + 1; })) << "the prank's animation never ended";
         }
     }
     void playLevel(int levelIndex) {

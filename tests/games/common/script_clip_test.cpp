@@ -16,6 +16,7 @@ namespace {
 
 using common::ClipScript;
 using namespace common::scripts;
+namespace steps = common::steps;
 
 // A level as the clips see it: it records the callbacks and finds its instances by path.
 class ProbeLevel : public runtime::MovieClip, public common::ScriptedLevel {
@@ -26,12 +27,14 @@ class ProbeLevel : public runtime::MovieClip, public common::ScriptedLevel {
 };
 
 // Scene: prank_mc (Prank, 10 frames), door_mc (Door, 5 frames, labels "open" 3 and "shut" 5), lamp_mc.
+// Holder (4 frames, label "lit" 4) holds a Prank, inner_mc.
 constexpr const char* LIBRARY = R"({"symbols": {
     "Box": [{"rect": [0, 0, 10, 10], "fill": "#ffffff"}],
     "Prank": {"frames": 10, "layers": [[{"place": {"use": "Box"}}]]},
     "Door": {"frames": 5, "labels": {"open": 3, "shut": 5}, "layers": [[{"place": {"use": "Box"}}]]},
     "Scene": {"frames": 1, "layers": [[{"place": [{"use": "Prank", "name": "prank_mc"},
-        {"use": "Door", "name": "door_mc"}, {"use": "Box", "name": "lamp_mc"}]}]]}},
+        {"use": "Door", "name": "door_mc"}, {"use": "Box", "name": "lamp_mc"}]}]]},
+    "Holder": {"frames": 4, "labels": {"lit": 4}, "layers": [[{"place": {"use": "Prank", "name": "inner_mc"}}]]}},
     "sounds": {"pop": {"parts": [{"kind": "tone", "pitch": 440, "durationMs": 2000}]}}})";
 
 class ScriptClipTest : public LibrarySceneTest {
@@ -96,6 +99,26 @@ TEST_F(ScriptClipTest, EachStepDoesItsOneThingAtItsFrame) {
              EXPECT_EQ(t.clip("door_mc")->currentFrame(), 2);
              EXPECT_FALSE(t.clip("door_mc")->isPlaying());
          }},
+        {"play from a label", at(3, steps::playFrom("door_mc", "open")),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 3);
+             EXPECT_TRUE(t.clip("door_mc")->isPlaying());
+         }},
+        {"play from a frame", at(3, steps::playFrom("door_mc", 2)),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 2);
+             EXPECT_TRUE(t.clip("door_mc")->isPlaying());
+         }},
+        {"play on", playOn(3, "door_mc"),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 1);
+             EXPECT_TRUE(t.clip("door_mc")->isPlaying());
+         }},
+        {"step back", at(3, steps::stepBack("prank_mc")),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("prank_mc")->currentFrame(), 2);
+             EXPECT_FALSE(t.clip("prank_mc")->isPlaying());
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +135,35 @@ TEST_F(ScriptClipTest, EachStepDoesItsOneThingAtItsFrame) {
         stage->removeChild(level.get());
         kit::SoundManager::callBack().removeAllSounds();
     }
+}
+
+TEST_F(ScriptClipTest, OnlyIfEndsItsFramesStepsWhileTheLabelDoesNotShow) {
+    // A guard that let the rest run, or that stopped later frames too, would move a scene out of turn.
+    prank = {call(3, "before"),
+             at(3, steps::onlyIf("door_mc", "open")),
+             call(3, "skipped"),
+             toState(4, "door_mc", "open"),
+             at(5, steps::onlyIf("door_mc", "open")),
+             call(5, "ran"),
+             at(6, steps::onlyIf("ghost_mc", "open")),
+             call(6, "never")};
+    door = {stopAt(1)};
+    buildScene();
+    playTo(6);
+    EXPECT_EQ(level->calls, (std::vector<std::string>{"before", "ran"}));
+    EXPECT_TRUE(log.contains("no ghost_mc in its level; step skipped")) << "a missing instance shows nothing";
+}
+
+TEST_F(ScriptClipTest, ParentToSendsTheHoldingClipToItsLabelAndTheClipGoesOn) {
+    prank = {parentTo(3, "lit")};
+    auto holder = library->create("Holder");
+    ASSERT_NE(holder, nullptr);
+    holder->stop();
+    stage->addChild(holder);
+    playTo(3);
+    EXPECT_EQ(holder->currentLabel(), "lit");
+    EXPECT_FALSE(holder->isPlaying());
+    EXPECT_NE(holder->getChildByName("inner_mc"), nullptr) << "its placement spans the label";
 }
 
 TEST_F(ScriptClipTest, TellParentDispatchesOnTheClipsParentAlone) {

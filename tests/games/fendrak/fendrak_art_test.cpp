@@ -7,7 +7,7 @@
 
 #include "fendrak_fixture.h"
 #include "games/fendrak/prank_tables.h"
-#include "games/fendrak/stage_level.h"
+#include "games/fendrak/stage_tables.h"
 #include "runtime/library/library.h"
 #include "stage_chains.h"
 

@@ -7,7 +7,7 @@
 namespace fendraktest {
 namespace {
 
-using fendrak::FendrakLevel;
+using common::GoButtonLevel;
 
 // Plain level art: every object a box of its own in a row, the prank clips as long as their last stop
 // with their labels, the common parts of a level.
@@ -129,7 +129,7 @@ class FendrakLevelTest : public FendrakTest {
         if (level == 0) tap("start_btn");
         ASSERT_TRUE(game() && lvl()) << "level " << level;
     }
-    FendrakLevel* lvl() const { return game() ? dynamic_cast<FendrakLevel*>(game()->level()) : nullptr; }
+    GoButtonLevel* lvl() const { return game() ? dynamic_cast<GoButtonLevel*>(game()->level()) : nullptr; }
     std::string clockText() const { return text("a_mc.timer_txt"); }
     // Taps the object, then lets the level see its frames.
     void tapAndRun(std::string_view name) {
@@ -139,8 +139,8 @@ class FendrakLevelTest : public FendrakTest {
     // Plays on until the prank under way ends (or the screen changes).
     void untilNextPrank(int maxFrames = 600) {
         auto* l = lvl();
-        int prank = l ? l->prank() : 0;
-        for (int i = 0; i < maxFrames && lvl() == l && l->prank() == prank; ++i) frames(1);
+        int prank = l ? l->eventID : 0;
+        for (int i = 0; i < maxFrames && lvl() == l && l->eventID == prank; ++i) frames(1);
     }
 };
 
@@ -171,7 +171,7 @@ TEST_F(FendrakLevelTest, TheClockCountsDownFromGoAndTheLossFollowsFourSecondsAft
     }
     EXPECT_FALSE(part("lose_pop_mc")->visible());
     int hidePause = 0;
-    lvl()->addEventListener(FendrakLevel::HIDE_PAUSE_BTN,
+    lvl()->addEventListener(GoButtonLevel::HIDE_PAUSE_BTN,
                             runtime::Listener([&](runtime::Event&) { ++hidePause; }));
     seconds(1);
     EXPECT_EQ(clockText(), "0");
@@ -200,8 +200,8 @@ TEST_F(FendrakLevelTest, TheDanceClassPlaysItsFivePranksInOrderAndTheLastTapStop
     int k = 0;
     for (auto [first, second] : pranks) {
         ++k;
-        ASSERT_EQ(lvl()->prank(), k);
-        EXPECT_EQ(lvl()->prankIndex(), k - 1);
+        ASSERT_EQ(lvl()->eventID, k);
+        EXPECT_EQ(lvl()->hintIndex(), k - 1);
         EXPECT_EQ(lvl()->currentLabel(), "event" + std::to_string(k));
         tapAndRun(second);  // not armed yet: nothing
         EXPECT_FALSE(clip("event" + std::to_string(k) + "_mc")->isPlaying());
@@ -247,7 +247,7 @@ TEST_F(FendrakLevelTest, TheGymCrowdLaughsAtEachPrankAndGoesBackToIdleOnTheNextF
         untilNextPrank();
         if (k < 5) {
             EXPECT_EQ(clip("char_1")->currentLabel(), "idle") << k;
-            EXPECT_EQ(lvl()->prankIndex(), 5 + k);
+            EXPECT_EQ(lvl()->hintIndex(), 5 + k);
         }
     }
     ASSERT_TRUE(screenIs<common::WinScreen>());
@@ -271,14 +271,13 @@ TEST_F(FendrakLevelTest, AWinDuringTheLoseDelayIsNeverFollowedByTheLoss) {
         frames(12);
         tapAndRun(second[k - 1]);
         untilNextPrank();
-        ASSERT_EQ(lvl()->prank(), k + 1);
+        ASSERT_EQ(lvl()->eventID, k + 1);
     }
     ASSERT_TRUE(until([&] { return part("lose_pop_mc")->visible(); }, 240 * 24));
     // Held past its screen, the level itself must not report the loss either.
     auto level = lvl()->self();
     int levelLoses = 0;
-    level->addEventListener(FendrakLevel::LEVEL_LOSE,
-                            runtime::Listener([&](runtime::Event&) { ++levelLoses; }));
+    level->addEventListener(fendrak::LEVEL_LOSE, runtime::Listener([&](runtime::Event&) { ++levelLoses; }));
     tapAndRun("event5_boy");
     frames(12);
     tapAndRun("event5_machine");

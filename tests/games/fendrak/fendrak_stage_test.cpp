@@ -144,8 +144,8 @@ class FendrakStageTest : public FendrakTest {
     }
     void untilNextPrank(int maxFrames = 1500) {
         auto* l = lvl();
-        int prank = l ? l->prank() : 0;
-        for (int i = 0; i < maxFrames && lvl() == l && l->prank() == prank; ++i) frames(1);
+        int prank = l ? l->eventID : 0;
+        for (int i = 0; i < maxFrames && lvl() == l && l->eventID == prank; ++i) frames(1);
     }
 };
 
@@ -162,7 +162,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     EXPECT_FALSE(part("bench_mc")->visible());
     EXPECT_EQ(label("girl3"), "pickglue");
     untilNextPrank();
-    ASSERT_EQ(lvl()->prank(), 2);
+    ASSERT_EQ(lvl()->eventID, 2);
     EXPECT_FALSE(part("glue")->visible());
     frames(10);
     EXPECT_EQ(label("girl2"), "idleevent2") << "the zoop clip moves her on";
@@ -173,7 +173,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     tapAndRun("camera");
     EXPECT_EQ(label("cameraman"), "enter");
     untilNextPrank();
-    ASSERT_EQ(lvl()->prank(), 3);
+    ASSERT_EQ(lvl()->eventID, 3);
     EXPECT_TRUE(part("girl2")->visible()) << "shown again although the cameraman hid her";
     EXPECT_FALSE(part("bucket")->visible());
 
@@ -190,7 +190,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     EXPECT_GT(waited, 90);
     EXPECT_FALSE(lvl()->canBirdShit);
     untilNextPrank();
-    ASSERT_EQ(lvl()->prank(), 4);
+    ASSERT_EQ(lvl()->eventID, 4);
     EXPECT_EQ(clip("bird")->currentFrame(), 1);
 
     tapAndRun("sound");
@@ -199,7 +199,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     EXPECT_EQ(label("girl2"), "tripevent4");
     EXPECT_EQ(clip("speaker1")->currentFrame(), 2);
     untilNextPrank();
-    ASSERT_EQ(lvl()->prank(), 5);
+    ASSERT_EQ(lvl()->eventID, 5);
     EXPECT_TRUE(part("boy")->visible());
     EXPECT_EQ(label("speaker1"), "normal");
 
@@ -209,7 +209,7 @@ TEST_F(FendrakStageTest, OneTapSetsOffEachChainAndTheFifthEndsInTheWinWithTheSta
     // Kept alive past the win, when the play screen drops it.
     auto keep = std::dynamic_pointer_cast<fendrak::Level2>(lvl()->self());
     auto* level = keep.get();
-    for (int i = 0; i < 400 && !level->ended(); ++i) frames(1);
+    for (int i = 0; i < 400 && level->step() != common::PrankLevel::Step::Ended; ++i) frames(1);
     EXPECT_FALSE(level->findByPath("girl1")->visible());
     EXPECT_FALSE(level->findByPath("girl2")->visible());
     EXPECT_EQ(dynamic_cast<runtime::MovieClip*>(level->findByPath("boy"))->currentLabel(), "reactevent1");

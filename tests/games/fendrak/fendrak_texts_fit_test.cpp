@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fendrak_fixture.h"
+#include "games/common/go_button_level.h"
 #include "games/common/main_level.h"
-#include "games/fendrak/fendrak_level.h"
 #include "hub/language_file.h"
 #include "tests/games/common/texts_fit.h"
 
@@ -23,7 +23,7 @@ class FendrakTextsFitTest : public FendrakTest {
     }
     // Opens the hint panel on each prank's frame with that prank's hint, as the level does.
     void checkHints(int level) {
-        auto* l = dynamic_cast<fendrak::FendrakLevel*>(game()->level());
+        auto* l = dynamic_cast<common::GoButtonLevel*>(game()->level());
         ASSERT_NE(l, nullptr);
         for (int p = 0; p < 5; ++p) {
             int index = level * 5 + p;
