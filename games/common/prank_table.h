@@ -49,12 +49,6 @@ struct PrankRow {
     std::span<const ClipScript> whileSteps = {};
 };
 
-// Steps a clip's frame scripts call into the level by name.
-struct LevelCall {
-    std::string_view name;
-    std::span<const ClipScript> steps;
-};
-
 struct PrankSound {
     int frame;
     std::string_view linkName;

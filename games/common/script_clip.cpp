@@ -52,7 +52,10 @@ bool runStep(const ClipScript& s, runtime::MovieClip& self, ScriptedLevel* level
         level->callback(s.a);
         return true;
     }
+    if (s.op >= Op::Arm) return level->walkerStep(s, self);
     auto* target = level->instance(s.a);
+    // A guard on presence alone holds back the rest quietly: the object may well be gone.
+    if (s.op == Op::OnlyIf && s.b.empty()) return target != nullptr;
     if (!target) {
         runtime::log("level: clip " + self.name() + ": no " + std::string(s.a) +
                      " in its level; step skipped");
@@ -83,6 +86,29 @@ bool runStep(const ClipScript& s, runtime::MovieClip& self, ScriptedLevel* level
             break;
         case Op::OnlyIf:
             return clip && clip->currentLabel() == s.b;
+        case Op::Halt:
+            if (clip) clip->stop();
+            break;
+        case Op::StepOn:
+            if (clip) clip->nextFrame();
+            break;
+        case Op::PlayOnFrom:
+            if (clip) clip->currentLabel() == s.b ? clip->play() : clip->gotoAndPlay(s.b);
+            break;
+        case Op::LetTapsThrough:
+            target->setMouseEnabled(false);
+            if (auto* holder = dynamic_cast<runtime::DisplayObjectContainer*>(target))
+                holder->setMouseChildren(false);
+            break;
+        case Op::Vanish:
+            target->setAlpha(0);
+            // An invisible picture must not keep the presses meant for what lies beneath it.
+            target->setTakesInput(false);
+            break;
+        case Op::MoveUnder:
+            if (auto* place = level->instance(s.b); place && target->parent() == place->parent())
+                target->parent()->setChildIndex(target, target->parent()->getChildIndex(place));
+            break;
         default:
             break;
     }

@@ -14,21 +14,36 @@ namespace common {
 // steps of one frame run in table order.
 struct ClipScript {
     enum class Op {
-        Stop,        // the clip stops
-        Sound,       // library sound `a`, once
-        GotoStop,    // the clip goes to label `a` (or frame `at`) and stops
-        GotoPlay,    // the clip goes on playing from label `a` (or frame `at`)
-        Call,        // the level's callback `a`
-        Hide,        // the level's instance `a` hidden
-        Show,        // the level's instance `a` shown
-        ToState,     // the level's instance `a` to label `b`, stopped
-        ToFrame,     // the level's instance `a` to `at`, stopped
-        PlayFrom,    // the level's instance `a` plays from label `b` (or frame `at`)
-        PlayOn,      // the level's instance `a` plays on from where it stands
-        StepBack,    // the level's instance `a` one frame back, stopped
-        ParentTo,    // the clip's parent to label `a`, stopped
-        TellParent,  // event `a` dispatched on the clip's parent
-        OnlyIf,      // the rest of the steps run only while the level's instance `a` shows label `b`
+        Stop,            // the clip stops
+        Sound,           // library sound `a`, once
+        GotoStop,        // the clip goes to label `a` (or frame `at`) and stops
+        GotoPlay,        // the clip goes on playing from label `a` (or frame `at`)
+        Call,            // the level's callback `a`
+        Hide,            // the level's instance `a` hidden
+        Show,            // the level's instance `a` shown
+        ToState,         // the level's instance `a` to label `b`, stopped
+        ToFrame,         // the level's instance `a` to `at`, stopped
+        PlayFrom,        // the level's instance `a` plays from label `b` (or frame `at`)
+        PlayOn,          // the level's instance `a` plays on from where it stands
+        StepBack,        // the level's instance `a` one frame back, stopped
+        ParentTo,        // the clip's parent to label `a`, stopped
+        TellParent,      // event `a` dispatched on the clip's parent
+        OnlyIf,          // the rest runs only while the level's instance `a` shows label `b` (empty: exists)
+        Halt,            // the level's instance `a` stops where it stands
+        StepOn,          // the level's instance `a` one frame on, stopped
+        PlayOnFrom,      // the level's instance `a` plays from label `b`; one showing `b` plays on from there
+        LetTapsThrough,  // taps on the level's instance `a` reach what lies beneath it
+        Vanish,          // the level's instance `a` fully transparent and taking no input, left in place
+        MoveUnder,       // the level's instance `a` takes the place of `b` in their parent's drawing order
+        // The walker's own steps, which the level carries out (ScriptedLevel::walkerStep).
+        Arm,         // the level's instance `a` (empty: the clip) takes taps; to frame `at` first if set
+        Disarm,      // the level's instance `a` (empty: the clip) takes no more taps
+        TapEffect,   // the tap effect where the finger is
+        StopClock,   // the level clock stops
+        NextPrank,   // the next prank begins
+        Win,         // the level is won
+        SetFlag,     // flag `a` is set until the level starts again
+        OnlyIfFlag,  // the rest runs only while flag `a` is set
     };
     int frame;
     Op op;
@@ -51,6 +66,15 @@ class ScriptedLevel {
     virtual void callback(std::string_view name) = 0;
     // An instance placed on the level, by name or path; null when there is none.
     virtual runtime::DisplayObject* instance(std::string_view name) const = 0;
+    // The walker's own steps (Arm to OnlyIfFlag), from the clip that runs them; false ends the list. A level
+    // that walks its pranks by its own rows has none: they do nothing.
+    virtual bool walkerStep(const ClipScript&, runtime::MovieClip& /*from*/) { return true; }
+};
+
+// Steps the clips or the taps call into the level by name: a row of a level's own step lists.
+struct LevelCall {
+    std::string_view name;
+    std::span<const ClipScript> steps;
 };
 
 // Runs the steps in order as the clip's own (frames are not looked at). Without a level the level steps
@@ -113,6 +137,41 @@ constexpr ClipScript stepBack(std::string_view n) {
 constexpr ClipScript onlyIf(std::string_view n, std::string_view label) {
     return {0, Op::OnlyIf, n, label};
 }
+constexpr ClipScript onlyIfPresent(std::string_view n) {
+    return {0, Op::OnlyIf, n};
+}
+constexpr ClipScript halt(std::string_view n) {
+    return {0, Op::Halt, n};
+}
+constexpr ClipScript stepOn(std::string_view n) {
+    return {0, Op::StepOn, n};
+}
+constexpr ClipScript playOnFrom(std::string_view n, std::string_view label) {
+    return {0, Op::PlayOnFrom, n, label};
+}
+constexpr ClipScript letTapsThrough(std::string_view n) {
+    return {0, Op::LetTapsThrough, n};
+}
+constexpr ClipScript vanish(std::string_view n) {
+    return {0, Op::Vanish, n};
+}
+constexpr ClipScript moveUnder(std::string_view n, std::string_view place) {
+    return {0, Op::MoveUnder, n, place};
+}
+constexpr ClipScript arm(std::string_view n, int frame = 0) {
+    return {0, Op::Arm, n, {}, frame};
+}
+constexpr ClipScript setFlag(std::string_view flag) {
+    return {0, Op::SetFlag, flag};
+}
+constexpr ClipScript onlyIfFlag(std::string_view flag) {
+    return {0, Op::OnlyIfFlag, flag};
+}
+inline constexpr ClipScript DISARM{0, Op::Disarm};
+inline constexpr ClipScript TAP_EFFECT{0, Op::TapEffect};
+inline constexpr ClipScript STOP_CLOCK{0, Op::StopClock};
+inline constexpr ClipScript NEXT_PRANK{0, Op::NextPrank};
+inline constexpr ClipScript WIN{0, Op::Win};
 }  // namespace steps
 
 // Frame-script row makers: the step at frame f.

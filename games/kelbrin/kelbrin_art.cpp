@@ -64,7 +64,7 @@ runtime::ArtTable artTable() {
 
 std::vector<std::string_view> soundNames() {
     return timeline_shell::soundNames(
-        SHELL, {"WinSound", "GameSound", "Level_1", "Level_2", "Level_3", TAP_SOUND.label});
+        SHELL, {"WinSound", "GameSound", "Level_1", "Level_2", "Level_3", TAP_SOUND.a});
 }
 
 }  // namespace kelbrin

@@ -30,7 +30,7 @@ int mc_game_1::hintBase(int levelNum) {
     return levelNum >= 1 && levelNum <= LEVELS ? BASES[levelNum - 1] : 0;
 }
 
-std::span<const timeline_shell::StepRow> mc_game_1::tapRows() const {
+std::span<const common::LevelCall> mc_game_1::tapRows() const {
     if (level < 1 || level > LEVELS) return {};
     return LEVEL_TAPS[static_cast<std::size_t>(level - 1)];
 }
@@ -96,7 +96,7 @@ void mc_game_1::levelFrame(int levelNum) {
     wireHint();
     startClock();
     request(games::requests::SHOWMINIBANNER);
-    runRow(LEVEL_STARTS[static_cast<std::size_t>(levelNum - 1)], *this);
+    common::runSteps(LEVEL_STARTS[static_cast<std::size_t>(levelNum - 1)].steps, *this);
 }
 
 // ---- the chain's turns

@@ -4,102 +4,154 @@
 #include <span>
 #include <string_view>
 
-#include "games/timeline_shell/steps.h"
+#include "games/common/script_clip.h"
 
 namespace kelbrin {
 
-using namespace timeline_shell::steps;
+using common::ClipScript;
+using common::LevelCall;
+using namespace common::steps;
 
-inline constexpr timeline_shell::Step TAP_SOUND = sound("tap_snd");
+inline constexpr ClipScript TAP_SOUND = sound("tap_snd");
 
 // What a tap on each armed target of a level does, in the order the chain needs it. Each tap disarms its
 // target, so no target takes a second tap.
-inline constexpr timeline_shell::StepRow LEVEL_1_TAPS[] = {
-    {"girl_1", {TAP_SOUND, TAP_EFFECT, DISARM, to("girl_1", "move_to_dressing_table")}},
-    {"eye_liner",
-     {to("girl_2", "idle"), TAP_SOUND, TAP_EFFECT, DISARM, hide("eye_liner"),
-      to("girl_1", "pick_eye_liner")}},
-    {"drawer", {TAP_SOUND, DISARM, TAP_EFFECT, to("girl_2", "drawer"), arm("skating", 2)}},
-    // The last tap of the level stops the clock, so the final animation can take as long as it needs.
-    {"skating",
-     {TAP_SOUND, to("skating", 3), DISARM, TAP_EFFECT, to("girl_1", "move_to_scating"), STOP_CLOCK}},
-};
-inline constexpr timeline_shell::StepRow LEVEL_2_TAPS[] = {
-    {"mousetrap", {TAP_SOUND, to("mousetrap", 1), DISARM, TAP_EFFECT, arm("stair")}},
-    {"stair", {DISARM, TAP_EFFECT, to("girl_1", "pick_mouse_trap"), TAP_SOUND}},
-    {"bowl", {to("bowl", 1), TAP_SOUND, TAP_EFFECT, setFlag("cockroachClicked"), DISARM, arm("chairHit")}},
-    {"chairHit", {TAP_SOUND, TAP_EFFECT, DISARM, to("cockroach", "go")}},
-    {"skating", {TAP_SOUND, DISARM, to("skating", 1), TAP_EFFECT, to("girl_1", "pickscating")}},
-    // No tap sound here: the chain plays it when the skateboard is down.
-    {"floorclick", {DISARM, TAP_EFFECT, to("girl_1", "placescating"), STOP_CLOCK}},
-};
-inline constexpr timeline_shell::StepRow LEVEL_3_TAPS[] = {
-    {"lizard", {to("lizard", 3), TAP_SOUND, DISARM, TAP_EFFECT, arm("girl_2")}},
-    {"girl_2", {TAP_SOUND, DISARM, TAP_EFFECT, play("lizard")}},
-    {"jug", {TAP_SOUND, DISARM, to("jug", 1), TAP_EFFECT, to("girl_1", "pick_jug")}},
-    {"phone", {to("phone", 1), TAP_SOUND, DISARM, TAP_EFFECT, to("girl_1", "pour_water")}},
-    {"mc_dog", {TAP_SOUND, TAP_EFFECT, DISARM, to("mc_dog", 2), arm("table", 2)}},
-    // No tap effect; hiding the table ends its taps.
-    {"table",
-     {to("table", 1), TAP_SOUND, DISARM, hide("table_shadow"), hide("table"), hide("mc_dog"),
-      hide("table_mc"), STOP_CLOCK, to("girl_2", "dog")}},
-};
-inline constexpr std::array<std::span<const timeline_shell::StepRow>, 3> LEVEL_TAPS = {
-    LEVEL_1_TAPS, LEVEL_2_TAPS, LEVEL_3_TAPS};
+namespace level1 {
+inline constexpr ClipScript GIRL_1[] = {TAP_SOUND, TAP_EFFECT, DISARM,
+                                        toState("girl_1", "move_to_dressing_table")};
+inline constexpr ClipScript EYE_LINER[] = {
+    toState("girl_2", "idle"),          TAP_SOUND, TAP_EFFECT, DISARM, hide("eye_liner"),
+    toState("girl_1", "pick_eye_liner")};
+inline constexpr ClipScript DRAWER[] = {TAP_SOUND, DISARM, TAP_EFFECT, toState("girl_2", "drawer"),
+                                        arm("skating", 2)};
+// The last tap of the level stops the clock, so the final animation can take as long as it needs.
+inline constexpr ClipScript SKATING[] = {
+    TAP_SOUND, toFrame("skating", 3), DISARM, TAP_EFFECT, toState("girl_1", "move_to_scating"), STOP_CLOCK};
+}  // namespace level1
+inline constexpr LevelCall LEVEL_1_TAPS[] = {{"girl_1", level1::GIRL_1},
+                                             {"eye_liner", level1::EYE_LINER},
+                                             {"drawer", level1::DRAWER},
+                                             {"skating", level1::SKATING}};
+namespace level2 {
+inline constexpr ClipScript MOUSETRAP[] = {TAP_SOUND, toFrame("mousetrap", 1), DISARM, TAP_EFFECT,
+                                           arm("stair")};
+inline constexpr ClipScript STAIR[] = {DISARM, TAP_EFFECT, toState("girl_1", "pick_mouse_trap"), TAP_SOUND};
+inline constexpr ClipScript BOWL[] = {toFrame("bowl", 1),          TAP_SOUND, TAP_EFFECT,
+                                      setFlag("cockroachClicked"), DISARM,    arm("chairHit")};
+inline constexpr ClipScript CHAIR_HIT[] = {TAP_SOUND, TAP_EFFECT, DISARM, toState("cockroach", "go")};
+inline constexpr ClipScript SKATING[] = {TAP_SOUND, DISARM, toFrame("skating", 1), TAP_EFFECT,
+                                         toState("girl_1", "pickscating")};
+// No tap sound here: the chain plays it when the skateboard is down.
+inline constexpr ClipScript FLOORCLICK[] = {DISARM, TAP_EFFECT, toState("girl_1", "placescating"),
+                                            STOP_CLOCK};
+}  // namespace level2
+inline constexpr LevelCall LEVEL_2_TAPS[] = {
+    {"mousetrap", level2::MOUSETRAP}, {"stair", level2::STAIR},     {"bowl", level2::BOWL},
+    {"chairHit", level2::CHAIR_HIT},  {"skating", level2::SKATING}, {"floorclick", level2::FLOORCLICK}};
+namespace level3 {
+inline constexpr ClipScript LIZARD[] = {toFrame("lizard", 3), TAP_SOUND, DISARM, TAP_EFFECT, arm("girl_2")};
+inline constexpr ClipScript GIRL_2[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOn("lizard")};
+inline constexpr ClipScript JUG[] = {TAP_SOUND, DISARM, toFrame("jug", 1), TAP_EFFECT,
+                                     toState("girl_1", "pick_jug")};
+inline constexpr ClipScript PHONE[] = {toFrame("phone", 1), TAP_SOUND, DISARM, TAP_EFFECT,
+                                       toState("girl_1", "pour_water")};
+inline constexpr ClipScript MC_DOG[] = {TAP_SOUND, TAP_EFFECT, DISARM, toFrame("mc_dog", 2), arm("table", 2)};
+// No tap effect; hiding the table ends its taps.
+inline constexpr ClipScript TABLE[] = {toFrame("table", 1),  TAP_SOUND,     DISARM,
+                                       hide("table_shadow"), hide("table"), hide("mc_dog"),
+                                       hide("table_mc"),     STOP_CLOCK,    toState("girl_2", "dog")};
+}  // namespace level3
+inline constexpr LevelCall LEVEL_3_TAPS[] = {{"lizard", level3::LIZARD}, {"girl_2", level3::GIRL_2},
+                                             {"jug", level3::JUG},       {"phone", level3::PHONE},
+                                             {"mc_dog", level3::MC_DOG}, {"table", level3::TABLE}};
+inline constexpr std::array<std::span<const LevelCall>, 3> LEVEL_TAPS = {LEVEL_1_TAPS, LEVEL_2_TAPS,
+                                                                         LEVEL_3_TAPS};
 
 // What each level frame arms once the clock runs.
-inline constexpr std::array<timeline_shell::StepRow, 3> LEVEL_STARTS = {{
-    {"LEVEL1", {arm("girl_1"), hide("sheet")}},
-    {"LEVEL2", {stop("cockroach.mc.mc"), arm("mousetrap", 2)}},
-    {"LEVEL3", {arm("lizard", 2)}},
-}};
+namespace start {
+inline constexpr ClipScript LEVEL1[] = {arm("girl_1"), hide("sheet")};
+inline constexpr ClipScript LEVEL2[] = {halt("cockroach.mc.mc"), arm("mousetrap", 2)};
+inline constexpr ClipScript LEVEL3[] = {arm("lizard", 2)};
+}  // namespace start
+inline constexpr std::array<LevelCall, 3> LEVEL_STARTS = {
+    {{"LEVEL1", start::LEVEL1}, {"LEVEL2", start::LEVEL2}, {"LEVEL3", start::LEVEL3}}};
 
 // What the game timeline does when an animation calls it back at the end of a step of the chain.
 // NEXT_PRANK begins the level's next prank: the next hint, the panel closed.
-inline constexpr timeline_shell::StepRow CALLBACKS[] = {
-    // level 1
-    {"clickTheEyeLiner", {to("girl_1", "idle2"), arm("eye_liner"), to("girl_2", "glowkit")}},
-    {"girl2WakeUp", {to("girl_2", "wakeup"), to("girl_1", "idle1"), moveUnder("girl_2", "skating")}},
-    {"clickOnDrawer",
-     {NEXT_PRANK, show("sheet"), to("girl_2", "idle2"), to("girl_1", "idle3"), arm("drawer")}},
-    // The prankster's move sets the skateboard rolling; the roommate's fall goes on on her next frame.
-    {"skateboardRolls", {play("skating")}},
-    {"girl2FallsOn", {nextFrame("girl_2")}},
-    {"level1Completed", {hide("girl_2"), WIN}},
-    // level 2
-    {"clickStairCase", {to("girl_1", "to_stair")}},
-    {"enterGirl2", {to("girl_1", "idle1"), to("mc_dog", 1), to("girl_2", "enter")}},
-    {"pickUpCockRoach", {NEXT_PRANK, arm("bowl", 2)}},
-    // Each pass of the cockroach's idle loop: once the bowl is tapped it leaves the loop.
-    {"cockroachLooped", {ifFlag("cockroachClicked"), to("cockroach", 2)}},
-    {"clickTheSoupBowl", {to("girl_1", "soup")}},
-    {"goAndDrinkSoup", {to("girl_1", "idle2"), to("mc_dog", 1), to("girl_2", "drinksoup")}},
-    {"clickScating",
-     {NEXT_PRANK, to("girl_2", "idle3"), hide("magazine"), to("mc_dog", 1), to("girl_1", "idle2"),
-      arm("skating", 2)}},
-    {"clickOnFloor", {arm("floorclick")}},
-    {"moveGirl2ToScate",
-     {TAP_SOUND, to("girl_1", "idle3"), to("mc_dog", 1), hide("objects"), show("magazine"),
-      to("girl_2", "movetoscate")}},
-    {"level2Completed", {WIN}},
-    // level 3
-    {"removeGirlsTop",
-     {to("girl_1", "laugh1"), call("peopleLaugh"), to("mc_dog", 2), to("girl_2", "removetop")}},
-    {"clickOnWaterJug",
-     {NEXT_PRANK, to("girl_2", "idle2"), to("girl_1", "idle1"), call("peopleIdle"), to("mc_dog", 1),
-      arm("jug", 2)}},
-    // The microphone lies beneath her: from now on her picture lets the taps through.
-    {"clickOnMicroPhone", {arm("phone", 2), letTapsThrough("girl_2")}},
-    {"moveToMicroPhone",
-     {to("girl_1", "idle1"), call("peopleIdle"), to("mc_dog", 1), hide("mc_wire"), to("girl_2", "singsong")}},
-    {"clickOnDog",
-     {NEXT_PRANK, arm("mc_dog"), to("girl_2", "idle3"), to("girl_1", "idle1"), call("peopleIdle"),
-      to("mc_dog", 1)}},
-    {"level3Completed", {WIN}},
-    // the onlookers
-    {"peopleLaugh",
-     {to("guy_1", "laugh"), to("guy_2", "laugh"), to("lady_1", "laugh"), to("lady_2", "laugh")}},
-    {"peopleIdle", {to("guy_1", "idle"), to("guy_2", "idle"), to("lady_1", "idle"), to("lady_2", "idle")}},
-};
+namespace calls {
+// level 1
+inline constexpr ClipScript CLICK_THE_EYE_LINER[] = {toState("girl_1", "idle2"), arm("eye_liner"),
+                                                     toState("girl_2", "glowkit")};
+inline constexpr ClipScript GIRL2_WAKE_UP[] = {toState("girl_2", "wakeup"), toState("girl_1", "idle1"),
+                                               moveUnder("girl_2", "skating")};
+inline constexpr ClipScript CLICK_ON_DRAWER[] = {NEXT_PRANK, show("sheet"), toState("girl_2", "idle2"),
+                                                 toState("girl_1", "idle3"), arm("drawer")};
+// The prankster's move sets the skateboard rolling; the roommate's fall goes on on her next frame.
+inline constexpr ClipScript SKATEBOARD_ROLLS[] = {playOn("skating")};
+inline constexpr ClipScript GIRL2_FALLS_ON[] = {stepOn("girl_2")};
+inline constexpr ClipScript LEVEL1_COMPLETED[] = {hide("girl_2"), WIN};
+// level 2
+inline constexpr ClipScript CLICK_STAIR_CASE[] = {toState("girl_1", "to_stair")};
+inline constexpr ClipScript ENTER_GIRL2[] = {toState("girl_1", "idle1"), toFrame("mc_dog", 1),
+                                             toState("girl_2", "enter")};
+inline constexpr ClipScript PICK_UP_COCK_ROACH[] = {NEXT_PRANK, arm("bowl", 2)};
+// Each pass of the cockroach's idle loop: once the bowl is tapped it leaves the loop.
+inline constexpr ClipScript COCKROACH_LOOPED[] = {onlyIfFlag("cockroachClicked"), toFrame("cockroach", 2)};
+inline constexpr ClipScript CLICK_THE_SOUP_BOWL[] = {toState("girl_1", "soup")};
+inline constexpr ClipScript GO_AND_DRINK_SOUP[] = {toState("girl_1", "idle2"), toFrame("mc_dog", 1),
+                                                   toState("girl_2", "drinksoup")};
+inline constexpr ClipScript CLICK_SCATING[] = {
+    NEXT_PRANK,           toState("girl_2", "idle3"), hide("magazine"),
+    toFrame("mc_dog", 1), toState("girl_1", "idle2"), arm("skating", 2)};
+inline constexpr ClipScript CLICK_ON_FLOOR[] = {arm("floorclick")};
+inline constexpr ClipScript MOVE_GIRL2_TO_SCATE[] = {
+    TAP_SOUND,       toState("girl_1", "idle3"), toFrame("mc_dog", 1),
+    hide("objects"), show("magazine"),           toState("girl_2", "movetoscate")};
+inline constexpr ClipScript LEVEL2_COMPLETED[] = {WIN};
+// level 3
+inline constexpr ClipScript REMOVE_GIRLS_TOP[] = {toState("girl_1", "laugh1"), call("peopleLaugh"),
+                                                  toFrame("mc_dog", 2), toState("girl_2", "removetop")};
+inline constexpr ClipScript CLICK_ON_WATER_JUG[] = {
+    NEXT_PRANK,         toState("girl_2", "idle2"), toState("girl_1", "idle1"),
+    call("peopleIdle"), toFrame("mc_dog", 1),       arm("jug", 2)};
+// The microphone lies beneath her: from now on her picture lets the taps through.
+inline constexpr ClipScript CLICK_ON_MICRO_PHONE[] = {arm("phone", 2), letTapsThrough("girl_2")};
+inline constexpr ClipScript MOVE_TO_MICRO_PHONE[] = {toState("girl_1", "idle1"), call("peopleIdle"),
+                                                     toFrame("mc_dog", 1), hide("mc_wire"),
+                                                     toState("girl_2", "singsong")};
+inline constexpr ClipScript CLICK_ON_DOG[] = {
+    NEXT_PRANK,         arm("mc_dog"),       toState("girl_2", "idle3"), toState("girl_1", "idle1"),
+    call("peopleIdle"), toFrame("mc_dog", 1)};
+inline constexpr ClipScript LEVEL3_COMPLETED[] = {WIN};
+// the onlookers
+inline constexpr ClipScript PEOPLE_LAUGH[] = {toState("guy_1", "laugh"), toState("guy_2", "laugh"),
+                                              toState("lady_1", "laugh"), toState("lady_2", "laugh")};
+inline constexpr ClipScript PEOPLE_IDLE[] = {toState("guy_1", "idle"), toState("guy_2", "idle"),
+                                             toState("lady_1", "idle"), toState("lady_2", "idle")};
+}  // namespace calls
+inline constexpr LevelCall CALLBACKS[] = {{"clickTheEyeLiner", calls::CLICK_THE_EYE_LINER},
+                                          {"girl2WakeUp", calls::GIRL2_WAKE_UP},
+                                          {"clickOnDrawer", calls::CLICK_ON_DRAWER},
+                                          {"skateboardRolls", calls::SKATEBOARD_ROLLS},
+                                          {"girl2FallsOn", calls::GIRL2_FALLS_ON},
+                                          {"level1Completed", calls::LEVEL1_COMPLETED},
+                                          {"clickStairCase", calls::CLICK_STAIR_CASE},
+                                          {"enterGirl2", calls::ENTER_GIRL2},
+                                          {"pickUpCockRoach", calls::PICK_UP_COCK_ROACH},
+                                          {"cockroachLooped", calls::COCKROACH_LOOPED},
+                                          {"clickTheSoupBowl", calls::CLICK_THE_SOUP_BOWL},
+                                          {"goAndDrinkSoup", calls::GO_AND_DRINK_SOUP},
+                                          {"clickScating", calls::CLICK_SCATING},
+                                          {"clickOnFloor", calls::CLICK_ON_FLOOR},
+                                          {"moveGirl2ToScate", calls::MOVE_GIRL2_TO_SCATE},
+                                          {"level2Completed", calls::LEVEL2_COMPLETED},
+                                          {"removeGirlsTop", calls::REMOVE_GIRLS_TOP},
+                                          {"clickOnWaterJug", calls::CLICK_ON_WATER_JUG},
+                                          {"clickOnMicroPhone", calls::CLICK_ON_MICRO_PHONE},
+                                          {"moveToMicroPhone", calls::MOVE_TO_MICRO_PHONE},
+                                          {"clickOnDog", calls::CLICK_ON_DOG},
+                                          {"level3Completed", calls::LEVEL3_COMPLETED},
+                                          {"peopleLaugh", calls::PEOPLE_LAUGH},
+                                          {"peopleIdle", calls::PEOPLE_IDLE}};
 
 }  // namespace kelbrin

@@ -40,7 +40,7 @@ mc_game_1::mc_game_1() : GameTimeline(GAME_TIMELINE) {
     addFrameScript(LEVEL2, [this] { levelSetUp(); });
 }
 
-std::span<const timeline_shell::StepRow> mc_game_1::tapRows() const {
+std::span<const common::LevelCall> mc_game_1::tapRows() const {
     if (currentEvent < 1 || currentEvent > static_cast<int>(PRANKS.size())) return {};
     return PRANKS[static_cast<std::size_t>(currentEvent - 1)].taps;
 }
@@ -85,7 +85,7 @@ void mc_game_1::levelSetUp() {
 
     playMusic("Level_snd");
     startClock();
-    runRow(LEVEL_START, *this);
+    common::runSteps(LEVEL_START.steps, *this);
 
     logEvent("PLB - Start (1)");
     logEvent("Start Screen");

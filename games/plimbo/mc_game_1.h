@@ -28,7 +28,7 @@ class mc_game_1 : public timeline_shell::GameTimeline {
     void onPlay() override;
     void onStart() override;
     int hintIndex() const override { return currentEvent - 1; }
-    std::span<const timeline_shell::StepRow> tapRows() const override;
+    std::span<const common::LevelCall> tapRows() const override;
     void nextPrank() override;
     void levelWon() override;
     void timeOut() override;

@@ -14,9 +14,9 @@ namespace {
 // The objects some row arms on their highlight frame 2.
 std::set<std::string_view> highlighted() {
     std::set<std::string_view> names;
-    auto scan = [&names](const timeline_shell::StepRow& row) {
+    auto scan = [&names](const common::LevelCall& row) {
         for (auto& step : row.steps)
-            if (step.op == timeline_shell::StepOp::Arm && step.frame == 2) names.insert(step.target);
+            if (step.op == common::ClipScript::Op::Arm && step.at == 2) names.insert(step.a);
     };
     for (auto& prank : PRANKS)
         for (auto& row : prank.taps) scan(row);
@@ -59,7 +59,7 @@ runtime::ArtTable artTable() {
 }
 
 std::vector<std::string_view> soundNames() {
-    std::vector<std::string_view> names = {"IntroSound", "Level_snd", TAP_SOUND.label};
+    std::vector<std::string_view> names = {"IntroSound", "Level_snd", TAP_SOUND.a};
     for (auto& clip : PRANK_CLIPS)
         for (auto& script : clip.scripts)
             if (script.op == common::ClipScript::Op::Sound) names.push_back(script.a);

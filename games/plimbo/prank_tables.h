@@ -4,64 +4,81 @@
 #include <string_view>
 
 #include "games/common/script_clip.h"
-#include "games/timeline_shell/steps.h"
 
 namespace plimbo {
 
-using namespace timeline_shell::steps;
+using common::ClipScript;
+using common::LevelCall;
+using namespace common::steps;
 using namespace common::scripts;
 
 // The scene: one frame per prank, each with that prank's objects and its clip mc.
 inline constexpr std::string_view SCENE = "characters";
 // Where the second part of a prank clip begins.
 inline constexpr std::string_view NEXT = "NEXT";
-inline constexpr timeline_shell::Step TAP_SOUND = sound("tap_snd");
+inline constexpr ClipScript TAP_SOUND = sound("tap_snd");
 
 // One two-tap prank: the scene frame it plays on and what the press on each of its two objects does. The
 // first plays the clip from its resting stop and arms the second; the second plays the clip from NEXT.
 struct Prank {
     std::string_view sceneLabel;  // empty: the scene's first frame
-    std::array<timeline_shell::StepRow, 2> taps;
+    std::array<LevelCall, 2> taps;
 };
 
+namespace taps {
+inline constexpr ClipScript PRANKSTER_TO_FUEL[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOn("mc"),
+                                                   arm("fuelCan_mc", 2)};
+inline constexpr ClipScript FUEL_CAN[] = {TAP_SOUND, DISARM, toFrame("fuelCan_mc", 1), TAP_EFFECT,
+                                          playOnFrom("mc", NEXT)};
+inline constexpr ClipScript PRANKSTER_TO_STICK[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOn("mc"),
+                                                    arm("limboStick_mc")};
+inline constexpr ClipScript SURF_BOARD[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOn("mc"), arm("lifeguard_mc")};
+// The dog's picture stays, fully transparent: its prank clip draws it from then on.
+inline constexpr ClipScript DOG[] = {TAP_SOUND,  DISARM,       toFrame("dog_mc", 1), vanish("dog_mc"),
+                                     TAP_EFFECT, playOn("mc"), arm("lifeguard_mc")};
+inline constexpr ClipScript PRANKSTER_TO_PALM[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOn("mc"),
+                                                   arm("palmTree_mc")};
+inline constexpr ClipScript SECOND[] = {TAP_SOUND, DISARM, TAP_EFFECT, playOnFrom("mc", NEXT)};
+inline constexpr ClipScript PALM_TREE[] = {TAP_SOUND, DISARM, STOP_CLOCK, TAP_EFFECT, playOnFrom("mc", NEXT)};
+}  // namespace taps
+
 inline constexpr std::array<Prank, 5> PRANKS = {{
-    {"",
-     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("fuelCan_mc", 2)}},
-       {"fuelCan_mc", {TAP_SOUND, DISARM, to("fuelCan_mc", 1), TAP_EFFECT, playFrom("mc", NEXT)}}}}},
-    {"EVENT2",
-     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("limboStick_mc")}},
-       {"limboStick_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
-    {"EVENT3",
-     {{{"surfBoard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("lifeguard_mc")}},
-       {"lifeguard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
-    // The dog's picture stays, fully transparent: its prank clip draws it from then on.
-    {"EVENT4",
-     {{{"dog_mc",
-        {TAP_SOUND, DISARM, to("dog_mc", 1), vanish("dog_mc"), TAP_EFFECT, play("mc"), arm("lifeguard_mc")}},
-       {"lifeguard_mc", {TAP_SOUND, DISARM, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
-    {"EVENT5",
-     {{{"prankster_mc", {TAP_SOUND, DISARM, TAP_EFFECT, play("mc"), arm("palmTree_mc")}},
-       {"palmTree_mc", {TAP_SOUND, DISARM, STOP_CLOCK, TAP_EFFECT, playFrom("mc", NEXT)}}}}},
+    {"", {{{"prankster_mc", taps::PRANKSTER_TO_FUEL}, {"fuelCan_mc", taps::FUEL_CAN}}}},
+    {"EVENT2", {{{"prankster_mc", taps::PRANKSTER_TO_STICK}, {"limboStick_mc", taps::SECOND}}}},
+    {"EVENT3", {{{"surfBoard_mc", taps::SURF_BOARD}, {"lifeguard_mc", taps::SECOND}}}},
+    {"EVENT4", {{{"dog_mc", taps::DOG}, {"lifeguard_mc", taps::SECOND}}}},
+    {"EVENT5", {{{"prankster_mc", taps::PRANKSTER_TO_PALM}, {"palmTree_mc", taps::PALM_TREE}}}},
 }};
 
 // The level start arms prank 1's first object.
-inline constexpr timeline_shell::StepRow LEVEL_START{"LEVEL2", {arm("prankster_mc")}};
+inline constexpr ClipScript ARM_FIRST[] = {arm("prankster_mc")};
+inline constexpr LevelCall LEVEL_START{"LEVEL2", ARM_FIRST};
 
 // What the prank clips call on the game timeline. The end of each prank but the last moves the scene on to
 // the next one (NEXT_PRANK) and arms its first object. A prank clip taken out of the scene ends nothing:
 // the rows it calls act only while the scene holds its clip mc.
-inline constexpr timeline_shell::StepRow CALLBACKS[] = {
-    {"crowdLaugh_Func",
-     {ifPresent("mc"), to("crowd1_mc", "LAUGH"), to("crowd2_mc", "LAUGH"), to("crowd3_mc", "LAUGH"),
-      to("crowd4_mc", "LAUGH"), to("crowd5_mc", "LAUGH")}},
-    {"crowIdle_Func",
-     {to("crowd1_mc", "IDLE"), to("crowd2_mc", "IDLE"), to("crowd3_mc", "IDLE"), to("crowd4_mc", "IDLE"),
-      to("crowd5_mc", "IDLE")}},
-    {"afterEvent1_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("prankster_mc")}},
-    {"afterEvent2_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("surfBoard_mc")}},
-    {"afterEvent3_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("dog_mc", 2)}},
-    {"afterEvent4_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), NEXT_PRANK, arm("prankster_mc")}},
-    {"afterEvent5_level2_FUNC", {ifPresent("mc"), call("crowIdle_Func"), WIN}},
+namespace calls {
+inline constexpr ClipScript CROWD_LAUGH[] = {onlyIfPresent("mc"),           toState("crowd1_mc", "LAUGH"),
+                                             toState("crowd2_mc", "LAUGH"), toState("crowd3_mc", "LAUGH"),
+                                             toState("crowd4_mc", "LAUGH"), toState("crowd5_mc", "LAUGH")};
+inline constexpr ClipScript CROWD_IDLE[] = {toState("crowd1_mc", "IDLE"), toState("crowd2_mc", "IDLE"),
+                                            toState("crowd3_mc", "IDLE"), toState("crowd4_mc", "IDLE"),
+                                            toState("crowd5_mc", "IDLE")};
+inline constexpr ClipScript AFTER_EVENT_1[] = {onlyIfPresent("mc"), call("crowIdle_Func"), NEXT_PRANK,
+                                               arm("prankster_mc")};
+inline constexpr ClipScript AFTER_EVENT_2[] = {onlyIfPresent("mc"), call("crowIdle_Func"), NEXT_PRANK,
+                                               arm("surfBoard_mc")};
+inline constexpr ClipScript AFTER_EVENT_3[] = {onlyIfPresent("mc"), call("crowIdle_Func"), NEXT_PRANK,
+                                               arm("dog_mc", 2)};
+inline constexpr ClipScript AFTER_EVENT_4[] = {onlyIfPresent("mc"), call("crowIdle_Func"), NEXT_PRANK,
+                                               arm("prankster_mc")};
+inline constexpr ClipScript AFTER_EVENT_5[] = {onlyIfPresent("mc"), call("crowIdle_Func"), WIN};
+}  // namespace calls
+inline constexpr LevelCall CALLBACKS[] = {
+    {"crowdLaugh_Func", calls::CROWD_LAUGH},           {"crowIdle_Func", calls::CROWD_IDLE},
+    {"afterEvent1_level2_FUNC", calls::AFTER_EVENT_1}, {"afterEvent2_level2_FUNC", calls::AFTER_EVENT_2},
+    {"afterEvent3_level2_FUNC", calls::AFTER_EVENT_3}, {"afterEvent4_level2_FUNC", calls::AFTER_EVENT_4},
+    {"afterEvent5_level2_FUNC", calls::AFTER_EVENT_5},
 };
 
 // The prank clips (characters.mc): they rest at their first stop, play their first part to the second,

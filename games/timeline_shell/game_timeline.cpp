@@ -235,8 +235,8 @@ void GameTimeline::disarmAll() {
 void GameTimeline::onPartTap(runtime::TouchEvent& event) {
     auto* target = dynamic_cast<runtime::MovieClip*>(event.currentTarget());
     if (!target) return;
-    for (const StepRow& row : tapRows())
-        if (find(row.name) == target) return runRow(row, *target);
+    for (const common::LevelCall& row : tapRows())
+        if (find(row.name) == target) return common::runSteps(row.steps, *target);
 }
 
 bool GameTimeline::flag(std::string_view name) const {
@@ -244,81 +244,38 @@ bool GameTimeline::flag(std::string_view name) const {
 }
 
 void GameTimeline::callBack(std::string_view name) {
-    for (const StepRow& row : _def->callbacks)
-        if (row.name == name) return runRow(row, *this);
+    for (const common::LevelCall& row : _def->callbacks)
+        if (row.name == name) return common::runSteps(row.steps, *this);
     complain(name, "no such callback; nothing done");
 }
 
-void GameTimeline::runRow(const StepRow& row, runtime::MovieClip& from) {
-    for (const Step& step : row.steps) {
-        if (step.op == StepOp::IfFlag && !flag(step.label)) return;
-        if (step.op == StepOp::IfPresent && !find(step.target)) return;
-        runStep(step, from);
-    }
-}
-
-void GameTimeline::runStep(const Step& step, runtime::MovieClip& from) {
-    auto target = [&]() -> runtime::MovieClip* { return step.target.empty() ? &from : part(step.target); };
+bool GameTimeline::walkerStep(const common::ClipScript& step, runtime::MovieClip& from) {
+    using Op = common::ClipScript::Op;
     switch (step.op) {
-        case StepOp::None:
-        case StepOp::IfFlag:
-        case StepOp::IfPresent:
-            return;
-        case StepOp::Sound:
-            kit::SoundManager::callBack().playSound(step.label, false);
-            return;
-        case StepOp::Call:
-            return callBack(step.label);
-        case StepOp::SetFlag:
-            if (!flag(step.label)) _flags.emplace_back(step.label);
-            return;
-        case StepOp::TapEffect:
-            return playTapEffect();
-        case StepOp::StopClock:
-            return stopClock();
-        case StepOp::NextPrank:
-            return nextPrank();
-        case StepOp::Win:
-            return levelWon();
+        case Op::OnlyIfFlag:
+            return flag(step.a);
+        case Op::SetFlag:
+            if (!flag(step.a)) _flags.emplace_back(step.a);
+            return true;
+        case Op::TapEffect:
+            playTapEffect();
+            return true;
+        case Op::StopClock:
+            stopClock();
+            return true;
+        case Op::NextPrank:
+            nextPrank();
+            return true;
+        case Op::Win:
+            levelWon();
+            return true;
+        case Op::Arm:
+        case Op::Disarm:
+            if (auto* clip = step.a.empty() ? &from : part(step.a))
+                step.op == Op::Arm ? arm(*clip, step.at) : disarm(*clip);
+            return true;
         default:
-            break;
-    }
-    auto* clip = target();
-    if (!clip) return;
-    switch (step.op) {
-        case StepOp::Stop:
-            return clip->stop();
-        case StepOp::Play:
-            return clip->play();
-        case StepOp::GoTo:
-            if (step.label.empty()) return clip->gotoAndStop(step.frame);
-            return clip->gotoAndStop(step.label);
-        case StepOp::PlayFrom:
-            if (step.label.empty()) return clip->gotoAndPlay(step.frame);
-            if (clip->currentLabel() == step.label) return clip->play();
-            return clip->gotoAndPlay(step.label);
-        case StepOp::Show:
-        case StepOp::Hide:
-            return clip->setVisible(step.op == StepOp::Show);
-        case StepOp::NextFrame:
-            return clip->nextFrame();
-        case StepOp::Arm:
-            return arm(*clip, step.frame);
-        case StepOp::Disarm:
-            return disarm(*clip);
-        case StepOp::LetTapsThrough:
-            clip->setMouseEnabled(false);
-            return clip->setMouseChildren(false);
-        case StepOp::Vanish:
-            clip->setAlpha(0);
-            // An invisible picture must not keep the presses meant for what lies beneath it.
-            return clip->setTakesInput(false);
-        case StepOp::MoveUnder:
-            if (auto* place = part(step.label); place && clip->parent() == place->parent())
-                clip->parent()->setChildIndex(clip, clip->parent()->getChildIndex(place));
-            return;
-        default:
-            return;
+            return true;
     }
 }
 

@@ -9,7 +9,6 @@
 #include "games/common/hint_panel.h"
 #include "games/common/play_hud.h"
 #include "games/common/script_clip.h"
-#include "games/timeline_shell/steps.h"
 #include "platform/analytics.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/input_events.h"
@@ -39,15 +38,15 @@ struct GameTimelineDef {
     bool hintRestsWhileOpen = false;
     common::HintPanelDef hintPanel = {};
     // The rows the clips and the other rows call by name.
-    std::span<const StepRow> callbacks = {};
+    std::span<const common::LevelCall> callbacks = {};
 };
 
 // The base of a module's game timeline (its class mc_game_1), placed in the document as game_mc. The shell
 // writes `level` and then jumps to "game" (or "instruction"), whose frame script starts that level.
 //
 // It carries what the timeline games share: the level texts, the title's play button and the instructions,
-// the level clock, the hint panel, the tap effect, and the walker that runs the games' step rows: what a
-// tap on an armed object does and what the level does when an animation calls back.
+// the level clock, the hint panel, the tap effect, and the walker of the games' rows of common steps: what
+// a tap on an armed object does and what the level does when an animation calls back.
 class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
   public:
     static const GameTimelineDef PLAIN;
@@ -71,8 +70,9 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     void callback(std::string_view name) override { callBack(name); }
     // An instance of the scene by path; null when there is none.
     runtime::DisplayObject* instance(std::string_view path) const override;
+    // Arming, the tap effect, the clock, the prank's turn, the win and the flags.
+    bool walkerStep(const common::ClipScript& step, runtime::MovieClip& from) override;
 
-    void runStep(const Step& step, runtime::MovieClip& from);
     bool flag(std::string_view name) const;
 
   protected:
@@ -122,9 +122,8 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     virtual int hintIndex() const { return 0; }
 
     void playTapEffect();
-    void runRow(const StepRow& row, runtime::MovieClip& from);
     // The rows of the taps that count now, by the instance tapped.
-    virtual std::span<const StepRow> tapRows() const { return {}; }
+    virtual std::span<const common::LevelCall> tapRows() const { return {}; }
     virtual void nextPrank() {}
     virtual void levelWon() {}
     // Nothing armed any more.

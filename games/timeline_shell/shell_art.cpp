@@ -58,7 +58,7 @@ std::vector<std::string_view> soundNames(const ShellConfig& config,
 
 std::vector<std::string> unansweredCalls(const GameTimelineDef& def,
                                          std::span<const common::ScriptClipDef> clips,
-                                         std::span<const std::span<const StepRow>> rows) {
+                                         std::span<const std::span<const common::LevelCall>> rows) {
     std::vector<std::string> unanswered;
     auto check = [&](std::string_view name) {
         for (auto& row : def.callbacks)
@@ -68,9 +68,9 @@ std::vector<std::string> unansweredCalls(const GameTimelineDef& def,
     for (auto& clip : clips)
         for (auto& script : clip.scripts)
             if (script.op == common::ClipScript::Op::Call) check(script.a);
-    auto checkRow = [&](const StepRow& row) {
+    auto checkRow = [&](const common::LevelCall& row) {
         for (auto& step : row.steps)
-            if (step.op == StepOp::Call) check(step.label);
+            if (step.op == common::ClipScript::Op::Call) check(step.a);
     };
     for (auto table : rows)
         for (auto& row : table) checkRow(row);

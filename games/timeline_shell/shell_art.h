@@ -8,7 +8,6 @@
 #include "games/common/script_clip.h"
 #include "games/timeline_shell/game_timeline.h"
 #include "games/timeline_shell/shell_config.h"
-#include "games/timeline_shell/steps.h"
 #include "runtime/library/art_check.h"
 
 namespace timeline_shell {
@@ -32,7 +31,7 @@ std::vector<std::string_view> soundNames(const ShellConfig& config,
 // of them does nothing at play time, so a misspelt name shows here instead.
 std::vector<std::string> unansweredCalls(const GameTimelineDef& def,
                                          std::span<const common::ScriptClipDef> clips,
-                                         std::span<const std::span<const StepRow>> rows);
+                                         std::span<const std::span<const common::LevelCall>> rows);
 
 // The last frame with a script: the animation must be at least this long.
 int lastScriptFrame(const common::ScriptClipDef& clip);

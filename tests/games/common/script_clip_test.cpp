@@ -17,13 +17,20 @@ namespace {
 using common::ClipScript;
 using namespace common::scripts;
 namespace steps = common::steps;
+using namespace common::steps;
 
-// A level as the clips see it: it records the callbacks and finds its instances by path.
+// A level as the clips see it: it records the callbacks and the walker's steps (with the clip that ran
+// them), answers the walker's guards with `guardsHold`, and finds its instances by path.
 class ProbeLevel : public runtime::MovieClip, public common::ScriptedLevel {
   public:
     std::vector<std::string> calls;
+    bool guardsHold = true;
     void callback(std::string_view name) override { calls.emplace_back(name); }
     runtime::DisplayObject* instance(std::string_view name) const override { return findByPath(name); }
+    bool walkerStep(const ClipScript& s, runtime::MovieClip& from) override {
+        calls.push_back("walker " + std::to_string(static_cast<int>(s.op)) + " from " + from.name());
+        return s.op != ClipScript::Op::OnlyIfFlag || guardsHold;
+    }
 };
 
 // Scene: prank_mc (Prank, 10 frames), door_mc (Door, 5 frames, labels "open" 3 and "shut" 5), lamp_mc.
@@ -119,11 +126,39 @@ TEST_F(ScriptClipTest, EachStepDoesItsOneThingAtItsFrame) {
              EXPECT_EQ(t.clip("prank_mc")->currentFrame(), 2);
              EXPECT_FALSE(t.clip("prank_mc")->isPlaying());
          }},
+        {"halt", at(3, halt("door_mc")),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 3) << "where the playing door stood";
+             EXPECT_FALSE(t.clip("door_mc")->isPlaying());
+         }},
+        {"step on", at(3, stepOn("door_mc")),
+         [](ScriptClipTest& t) {
+             EXPECT_EQ(t.clip("door_mc")->currentFrame(), 2);
+             EXPECT_FALSE(t.clip("door_mc")->isPlaying());
+         }},
+        {"vanish", at(3, vanish("lamp_mc")),
+         [](ScriptClipTest& t) {
+             auto* lamp = t.level->getChildByName("lamp_mc");
+             EXPECT_TRUE(lamp->visible()) << "its picture stays in place";
+             EXPECT_EQ(lamp->alpha(), 0);
+             EXPECT_FALSE(lamp->takesInput());
+         }},
+        {"let taps through", at(3, letTapsThrough("door_mc")),
+         [](ScriptClipTest& t) {
+             EXPECT_FALSE(t.clip("door_mc")->mouseEnabled());
+             EXPECT_FALSE(t.clip("door_mc")->mouseChildren());
+         }},
+        {"move under", at(3, moveUnder("lamp_mc", "prank_mc")),
+         [](ScriptClipTest& t) {
+             EXPECT_LT(t.level->getChildIndex(t.level->getChildByName("lamp_mc")),
+                       t.level->getChildIndex(t.clip("prank_mc")));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prank = {c.step};
-        door = {stopAt(1)};
+        // The door stands at frame 1, but plays on through its frames for "halt".
+        door = {stopAt(c.step.op == ClipScript::Op::Halt ? 99 : 1)};
         buildScene();
         // "show" must find the lamp hidden, the others shown.
         level->getChildByName("lamp_mc")->setVisible(c.step.op != ClipScript::Op::Show);
@@ -243,6 +278,47 @@ TEST_F(ScriptClipTest, AGotoPastTheLastFrameLandsOnItAndRunsItsScript) {
         EXPECT_EQ(clip("prank_mc")->isPlaying(), c.playing);
         stage->removeChild(level.get());
     }
+}
+
+TEST_F(ScriptClipTest, PlayOnFromPlaysOnWhereTheLabelAlreadyShowsAndJumpsToItElsewhere) {
+    const struct {
+        const char* name;
+        int doorAt;  // where the door stands when the prank's frame 3 sends it on
+        int doorAfterOneMore;
+    } cases[] = {{"before the label", 1, 4}, {"past the label, still showing it", 4, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prank = {at(3, playOnFrom("door_mc", "open"))};
+        door = {stopAt(1)};
+        buildScene();
+        clip("door_mc")->gotoAndStop(c.doorAt);
+        playTo(3);
+        playTo(2);
+        EXPECT_EQ(clip("door_mc")->currentFrame(), c.doorAfterOneMore);
+        EXPECT_TRUE(clip("door_mc")->isPlaying());
+        stage->removeChild(level.get());
+    }
+}
+
+TEST_F(ScriptClipTest, WalkerStepsGoToTheLevelWithTheClipAndAGuardThatFailsEndsTheFrame) {
+    prank = {at(3, TAP_EFFECT), at(3, onlyIfFlag("armed")), call(3, "after")};
+    buildScene();
+    level->guardsHold = false;
+    playTo(3);
+    const std::string tapEffect = std::to_string(static_cast<int>(ClipScript::Op::TapEffect));
+    const std::string guard = std::to_string(static_cast<int>(ClipScript::Op::OnlyIfFlag));
+    EXPECT_EQ(level->calls, (std::vector<std::string>{"walker " + tapEffect + " from prank_mc",
+                                                      "walker " + guard + " from prank_mc"}))
+        << "nothing after the failed guard";
+}
+
+TEST_F(ScriptClipTest, APresenceGuardHoldsBackTheRestQuietly) {
+    prank = {at(3, onlyIfPresent("ghost_mc")), call(3, "after"), at(5, onlyIfPresent("lamp_mc")),
+             call(5, "lit")};
+    buildScene();
+    playTo(5);
+    EXPECT_EQ(level->calls, std::vector<std::string>{"lit"});
+    EXPECT_FALSE(log.contains("ghost_mc")) << "a missing object is what the guard asks about, not a fault";
 }
 
 }  // namespace

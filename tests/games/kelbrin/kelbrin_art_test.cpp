@@ -54,8 +54,8 @@ TEST(KelbrinArtTest, ModuleLibraryMeetsTheTable) {
 TEST(KelbrinArtTest, EveryCallOfTheAnimationsAndRowsIsARow) {
     std::vector<common::ScriptClipDef> clips;
     for (auto& clip : kelbrin::anim::CLIPS) clips.push_back(clip.def);
-    std::vector<std::span<const timeline_shell::StepRow>> rows(kelbrin::LEVEL_TAPS.begin(),
-                                                               kelbrin::LEVEL_TAPS.end());
+    std::vector<std::span<const common::LevelCall>> rows(kelbrin::LEVEL_TAPS.begin(),
+                                                         kelbrin::LEVEL_TAPS.end());
     rows.emplace_back(kelbrin::LEVEL_STARTS);
     EXPECT_EQ(timeline_shell::unansweredCalls(kelbrin::GAME_TIMELINE, clips, rows),
               std::vector<std::string>{});

@@ -63,7 +63,7 @@ TEST(PlimboArtTest, ModuleLibraryMeetsTheTable) {
 }
 
 TEST(PlimboArtTest, EveryCallOfTheClipsAndRowsIsARow) {
-    std::vector<std::span<const timeline_shell::StepRow>> rows = {std::span(&plimbo::LEVEL_START, 1)};
+    std::vector<std::span<const common::LevelCall>> rows = {std::span(&plimbo::LEVEL_START, 1)};
     for (auto& prank : plimbo::PRANKS) rows.emplace_back(prank.taps);
     EXPECT_EQ(timeline_shell::unansweredCalls(plimbo::GAME_TIMELINE, plimbo::PRANK_CLIPS, rows),
               std::vector<std::string>{});

@@ -14,17 +14,17 @@
 
 namespace {
 
-using namespace timeline_shell::steps;
+using common::ClipScript;
+using namespace common::steps;
 
 // "drawer" arms "sheet"; "sheet" ends in the callback "done", which goes on only after the drawer was
 // tapped and only while the "lid" is still there.
-constexpr timeline_shell::StepRow TAPS[] = {
-    {"drawer", {DISARM, setFlag("drawerOpen"), arm("sheet")}},
-    {"sheet", {DISARM, call("done")}},
-};
-constexpr timeline_shell::StepRow CALLBACKS[] = {
-    {"done", {ifFlag("drawerOpen"), ifPresent("lid"), hide("sheet"), call("missing")}},
-};
+constexpr ClipScript OPEN_DRAWER[] = {DISARM, setFlag("drawerOpen"), arm("sheet")};
+constexpr ClipScript TAKE_SHEET[] = {DISARM, call("done")};
+constexpr common::LevelCall TAPS[] = {{"drawer", OPEN_DRAWER}, {"sheet", TAKE_SHEET}};
+constexpr ClipScript DONE[] = {onlyIfFlag("drawerOpen"), onlyIfPresent("lid"), hide("sheet"),
+                               call("missing")};
+constexpr common::LevelCall CALLBACKS[] = {{"done", DONE}};
 constexpr timeline_shell::GameTimelineDef DEF{.callbacks = CALLBACKS};
 
 class Room : public timeline_shell::GameTimeline {
@@ -37,7 +37,7 @@ class Room : public timeline_shell::GameTimeline {
             addChild(part);
         }
     }
-    std::span<const timeline_shell::StepRow> tapRows() const override { return TAPS; }
+    std::span<const common::LevelCall> tapRows() const override { return TAPS; }
 };
 
 class GameTimelineTest : public ::testing::Test {
@@ -69,7 +69,7 @@ TEST_F(GameTimelineTest, OnlyArmedObjectsRunTheirRowAndEachOnlyOnce) {
     tap("sheet");
     EXPECT_FALSE(room->flag("drawerOpen")) << "nothing armed yet";
 
-    room->runStep(arm("drawer"), *room);
+    room->walkerStep(arm("drawer"), *room);
     tap("sheet");
     EXPECT_TRUE(room->part("sheet")->visible()) << "the sheet is not armed yet";
     tap("drawer");
@@ -87,7 +87,7 @@ TEST_F(GameTimelineTest, AGuardHoldsBackTheRestOfItsRow) {
     room->callBack("done");
     EXPECT_TRUE(room->part("sheet")->visible()) << "the drawer was never opened";
 
-    room->runStep(setFlag("drawerOpen"), *room);
+    room->walkerStep(setFlag("drawerOpen"), *room);
     room->removeChild(room->getChildByName("lid"));
     room->callBack("done");
     EXPECT_TRUE(room->part("sheet")->visible()) << "the lid is gone";
