@@ -8,6 +8,7 @@
 
 #include "games/common/hint_panel.h"
 #include "games/common/play_hud.h"
+#include "games/common/row_level.h"
 #include "games/common/script_clip.h"
 #include "platform/analytics.h"
 #include "runtime/anim/timer.h"
@@ -47,7 +48,7 @@ struct GameTimelineDef {
 // It carries what the timeline games share: the level texts, the title's play button and the instructions,
 // the level clock, the hint panel, the tap effect, and the walker of the games' rows of common steps: what
 // a tap on an armed object does and what the level does when an animation calls back.
-class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
+class GameTimeline : public common::RowLevel {
   public:
     static const GameTimelineDef PLAIN;
 
@@ -63,17 +64,8 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
 
     // An instance of the scene by path; null, logged, when the frame lacks it.
     runtime::MovieClip* part(std::string_view path) const;
-    // Runs the callback row `name`; logs an unknown one.
-    void callBack(std::string_view name);
-
-    // The animations (common::ScriptClip) reach the timeline through these.
-    void callback(std::string_view name) override { callBack(name); }
     // An instance of the scene by path; null when there is none.
     runtime::DisplayObject* instance(std::string_view path) const override;
-    // Arming, the tap effect, the clock, the prank's turn, the win and the flags.
-    bool walkerStep(const common::ClipScript& step, runtime::MovieClip& from) override;
-
-    bool flag(std::string_view name) const;
 
   protected:
     const GameTimelineDef& def() const { return *_def; }
@@ -84,7 +76,7 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     // Attribute `letter` of the level texts; empty without them.
     static std::string text(char letter);
     void setText(std::string_view path, std::string_view value);
-    void complain(std::string_view where, std::string_view what) const;
+    void complain(std::string_view where, std::string_view what) const override;
     static void logEvent(std::string_view name, const platform::AnalyticsParams& params = {});
     void request(std::string_view name);
     // Stops all sounds, then loops linkName.
@@ -102,7 +94,7 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     // A new clock with the full time (not started; the old one stopped), and its text.
     void newClock();
     void startClock();
-    void stopClock();
+    void stopClock() override;
     void showTime();
     // The clock has run out.
     virtual void timeOut() {}
@@ -121,14 +113,9 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     void closeHint();
     virtual int hintIndex() const { return 0; }
 
-    void playTapEffect();
-    // The rows of the taps that count now, by the instance tapped.
-    virtual std::span<const common::LevelCall> tapRows() const { return {}; }
-    virtual void nextPrank() {}
-    virtual void levelWon() {}
-    // Nothing armed any more.
-    void disarmAll();
-    void clearFlags() { _flags.clear(); }
+    void playTapEffect() override;
+    std::span<const common::LevelCall> callRows() const override { return _def->callbacks; }
+    const char* tapEvent() const override;
 
   private:
     runtime::MovieClip* find(std::string_view path) const;
@@ -137,19 +124,12 @@ class GameTimeline : public runtime::MovieClip, public common::ScriptedLevel {
     // The button at path takes taps to onTap; missing says what a missing one means.
     void wire(std::string_view path, void (GameTimeline::*onTap)(), std::string_view missing);
     void unwire(std::string_view path, void (GameTimeline::*onTap)());
-    void arm(runtime::MovieClip& target, int frame);
-    void disarm(runtime::MovieClip& target);
-    const char* tapEvent() const;
     void onPlayTap();
     void onStartTap();
     void onHint();
     void onTick();
-    void onPartTap(runtime::TouchEvent& event);
 
     const GameTimelineDef* _def;
-    // The objects waiting for a tap; each lives only as long as its span of the scene.
-    std::vector<std::weak_ptr<runtime::DisplayObject>> _armed;
-    std::vector<std::string> _flags;
 };
 
 }  // namespace timeline_shell

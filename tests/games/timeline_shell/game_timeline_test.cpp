@@ -84,12 +84,12 @@ TEST_F(GameTimelineTest, OnlyArmedObjectsRunTheirRowAndEachOnlyOnce) {
 }
 
 TEST_F(GameTimelineTest, AGuardHoldsBackTheRestOfItsRow) {
-    room->callBack("done");
+    room->callback("done");
     EXPECT_TRUE(room->part("sheet")->visible()) << "the drawer was never opened";
 
     room->walkerStep(setFlag("drawerOpen"), *room);
     room->removeChild(room->getChildByName("lid"));
-    room->callBack("done");
+    room->callback("done");
     EXPECT_TRUE(room->part("sheet")->visible()) << "the lid is gone";
     EXPECT_FALSE(log.contains("no such callback"));
 }
