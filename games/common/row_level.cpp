@@ -20,6 +20,10 @@ bool RowLevel::flag(std::string_view name) const {
     return std::find(_flags.begin(), _flags.end(), name) != _flags.end();
 }
 
+void RowLevel::clearFlag(std::string_view name) {
+    std::erase(_flags, name);
+}
+
 bool RowLevel::walkerStep(const ClipScript& step, runtime::MovieClip& from) {
     using Op = ClipScript::Op;
     switch (step.op) {

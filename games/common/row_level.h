@@ -41,6 +41,7 @@ class RowLevel : public runtime::MovieClip, public ScriptedLevel {
     // Nothing armed any more.
     void disarmAll();
     void clearFlags() { _flags.clear(); }
+    void clearFlag(std::string_view name);
     // Where the finger was at the tap that runs the current row, in stage pixels.
     runtime::Point lastTap() const { return _lastTap; }
 

@@ -36,8 +36,9 @@ struct ClipScript {
         Vanish,          // the level's instance `a` fully transparent and taking no input, left in place
         MoveUnder,       // the level's instance `a` takes the place of `b` in their parent's drawing order
         // The walker's own steps, which the level carries out (ScriptedLevel::walkerStep).
-        Arm,         // the level's instance `a` (empty: the clip) takes taps; to frame `at` first if set
-        Disarm,      // the level's instance `a` (empty: the clip) takes no more taps
+        Arm,     // the level's instance `a` (empty: the clip) takes taps ("press", "release": `b`); to frame
+                 // `at` first if set
+        Disarm,  // the level's instance `a` (empty: the clip) takes no more taps
         TapEffect,   // the tap effect where the finger is
         StopClock,   // the level clock stops
         NextPrank,   // the next prank begins
@@ -160,6 +161,15 @@ constexpr ClipScript moveUnder(std::string_view n, std::string_view place) {
 }
 constexpr ClipScript arm(std::string_view n, int frame = 0) {
     return {0, Op::Arm, n, {}, frame};
+}
+constexpr ClipScript armOnPress(std::string_view n, int frame = 0) {
+    return {0, Op::Arm, n, "press", frame};
+}
+constexpr ClipScript armOnRelease(std::string_view n) {
+    return {0, Op::Arm, n, "release"};
+}
+constexpr ClipScript disarm(std::string_view n) {
+    return {0, Op::Disarm, n};
 }
 constexpr ClipScript setFlag(std::string_view flag) {
     return {0, Op::SetFlag, flag};

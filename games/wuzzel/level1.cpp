@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/wuzzel/game_event.h"
+#include "games/wuzzel/level1_rows.h"
 #include "runtime/core/log.h"
 
 namespace wuzzel {
@@ -11,7 +12,20 @@ namespace {
 using runtime::TouchEvent;
 }
 
-Level1::Level1(common::LevelEnv env) : MainLevel(std::move(env)) {}
+Level1::Level1(common::LevelEnv env) : MainLevel(level1::ROWS, std::move(env)) {}
+
+bool Level1::runCode(std::string_view name) {
+    static constexpr std::pair<std::string_view, void (Level1::*)()> CODE[] = {
+        {"spiderPicked", &Level1::spiderPicked},
+        {"coolerSpills", &Level1::coolerSpills},
+        {"glueOnChair", &Level1::glueOnChair}};
+    for (const auto& [n, run] : CODE)
+        if (n == name) {
+            (this->*run)();
+            return true;
+        }
+    return false;
+}
 
 void Level1::initValues() {
     MainLevel::initValues();
@@ -23,19 +37,10 @@ void Level1::initValues() {
     if (auto* t = clip("teacher1_mc")) teacher = std::static_pointer_cast<runtime::MovieClip>(t->self());
     teach1 = std::make_shared<Enemy>(teacher);
     teach1->enemyMove();
-    listen("ianim_fan_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onFan));
-    currentPrank = 0;
-}
-
-void Level1::resetItems() {
-    MainLevel::resetItems();
-    for (const char* name : {"ianim_paper_mc", "wt_mc", "t_c_mc"})
-        if (auto* c = clip(name)) c->gotoAndStop(1);
 }
 
 void Level1::gameLogic() {
     MainLevel::gameLogic();
-    currentPrank = 0;
     closeHint();
 }
 
@@ -64,7 +69,8 @@ void Level1::enterFrame() {
     // Arming.
     armTeacher();
     if (water_drop_event)
-        if (auto* wt = clip("wt_mc"); wt && !wt->hasEventListener(TouchEvent::TOUCH_TAP)) armCooler();
+        if (auto* wt = clip("wt_mc"); wt && !wt->hasEventListener(TouchEvent::TOUCH_TAP))
+            callback("armCooler");
     // Fall.
     if (auto* boy = clip("boy_mc1"); boy && boy->currentFrame() == 95) {
         if (walk_fall) walk_fall->gotoAndPlay("teacher_fall");
@@ -130,25 +136,6 @@ bool Level1::onStage(const std::shared_ptr<runtime::MovieClip>& anim) const {
     return anim && anim->parent() == this;
 }
 
-// 1: the fan.
-void Level1::onFan(TouchEvent& e) {
-    playSound("tap_snd");
-    tapEffect(e);
-    unlisten("ianim_fan_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onFan));
-    if (auto* c = clip("ianim_fan_mc")) c->gotoAndStop(2);
-    if (auto* c = clip("ianim_paper_mc")) c->gotoAndStop(2);
-    listen("ianim_paper_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onPaper));
-}
-
-// 2: the papers fly.
-void Level1::onPaper(TouchEvent& e) {
-    playSound("Level_1_1");
-    playSound("tap_snd");
-    tapEffect(e);
-    unlisten("ianim_paper_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onPaper));
-    if (auto* c = clip("ianim_paper_mc")) c->gotoAndPlay(2);
-}
-
 // 3: she sits down to sort them.
 void Level1::papersEnded() {
     paper_anim_bool = true;
@@ -177,18 +164,11 @@ void Level1::teacherStandsUp() {
         t->play();
     }
     teacher_event = false;
-    if (auto* c = clip("spidey_mc.spide.mc")) c->gotoAndStop(2);
-    listen("spidey_mc.sp", TouchEvent::TOUCH_BEGIN, runtime::listen(this, &Level1::onSpiderPress));
-    currentPrank = 1;
-    closeHint();
+    callback("armSpider");
 }
 
-// 5: the spider is picked up.
-void Level1::onSpiderPress(TouchEvent& e) {
-    tapEffect(e);
-    if (auto* c = clip("spidey_mc.spide.mc")) c->gotoAndStop(1);
-    if (auto* c = clip("spidey_mc")) c->stop();
-    unlisten("spidey_mc.sp", TouchEvent::TOUCH_BEGIN, runtime::listen(this, &Level1::onSpiderPress));
+// 5: the spider is picked up: the teacher may take it while she stands.
+void Level1::spiderPicked() {
     spider_event = true;
     if (teach1)
         teach1->addEventListener(GameEvent::ITEM_USED, runtime::listen(this, &Level1::onSpiderPlaced));
@@ -208,8 +188,7 @@ void Level1::armTeacher() {
 void Level1::onSpiderPlaced() {
     if (!teach1 || spider_used) return;
     teach1->removeEventListener(GameEvent::ITEM_USED, runtime::listen(this, &Level1::onSpiderPlaced));
-    TouchEvent at(TouchEvent::TOUCH_END, teach1->releaseX, teach1->releaseY);
-    tapEffect(at);
+    tapEffectAt({teach1->releaseX, teach1->releaseY});
     if (auto* c = clip("spidey_mc")) c->gotoAndStop(59);
     takeOverTeacher();
     teach1->teacher_look = false;
@@ -233,40 +212,14 @@ void Level1::spiderEnded() {
     water_drop_event = true;
 }
 
-// 8: the cooler is armed.
-void Level1::armCooler() {
-    listen("wt_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onCooler));
-    if (auto* c = clip("wt_mc")) c->gotoAndStop(2);
-    currentPrank = 2;
-    closeHint();
-}
-
 // 9: water on the floor; she stands at the left end.
-void Level1::onCooler(TouchEvent& e) {
-    playSound("tap_snd");
-    tapEffect(e);
-    if (auto* c = clip("wt_mc")) c->gotoAndPlay(3);
-    unlisten("wt_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onCooler));
+void Level1::coolerSpills() {
     water_drop_event = false;
     takeOverTeacher();
     if (teach1) teach1->teacher_look = false;
     if (auto* t = teacherClip()) t->gotoAndStop(Enemy::WALK_LEFT_END);
     if (walk_fall) walk_fall->gotoAndStop("stand_left");
     insertBelowTeacher(walk_fall, -265.1, -15.45, 0.9, 0.9);
-    if (auto* c = clip("rb_mc")) c->gotoAndStop(2);
-    listen("rb_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onRubberBand));
-}
-
-// 10: the boy shoots the rubber band; his frame 95 sets off the fall.
-void Level1::onRubberBand(TouchEvent& e) {
-    playSound("tap_snd");
-    tapEffect(e);
-    unlisten("rb_mc", TouchEvent::TOUCH_TAP, runtime::listen(this, &Level1::onRubberBand));
-    if (auto* c = clip("rb_mc")) {
-        c->gotoAndStop(1);
-        c->setVisible(false);
-    }
-    if (auto* c = clip("boy_mc1")) c->gotoAndPlay(72);
 }
 
 // 11: she is up again at the left end and sets off at the next tick; the glue is armed.
@@ -277,38 +230,16 @@ void Level1::fallEnded() {
         teach1->teacher_look = false;
         teach1->teacher_halt_time = 6;
     }
-    if (auto* c = clip("wt_mc")) c->gotoAndStop(1);
-    currentPrank = 3;
-    closeHint();
-    if (auto* c = clip("glue_mc")) c->gotoAndStop(2);
-    listen("glue_mc", TouchEvent::TOUCH_BEGIN, runtime::listen(this, &Level1::onGluePress));
+    callback("armGlue");
 }
 
-// 12: the glue is picked up.
-void Level1::onGluePress(TouchEvent& e) {
-    playSound("tap_snd");
-    tapEffect(e);
-    if (auto* c = clip("glue_mc")) c->gotoAndStop(1);
-    unlisten("glue_mc", TouchEvent::TOUCH_BEGIN, runtime::listen(this, &Level1::onGluePress));
-    listen("t_c_mc.h1", TouchEvent::TOUCH_END, runtime::listen(this, &Level1::onChairRelease));
-}
-
-// 13: glue on the chair, the final prank: the clock stops.
-void Level1::onChairRelease(TouchEvent& e) {
-    playSound("tap_snd");
-    tapEffect(e);
-    unlisten("t_c_mc.h1", TouchEvent::TOUCH_END, runtime::listen(this, &Level1::onChairRelease));
-    if (auto* c = clip("t_c_mc")) {
-        c->gotoAndStop(2);
-        c->setVisible(false);
-    }
+// 13: glue on the chair, the final prank: she sits down on it.
+void Level1::glueOnChair() {
     takeOverTeacher();
     if (teach1) teach1->teacher_look = false;
     if (auto* t = teacherClip()) t->gotoAndStop(200);
     if (env().library) teacher_chair = env().library->create("Teacher_Chair");
     insertBelowTeacher(teacher_chair, -265.1, -25.45, 0.9, 0.9);
-    if (timer2) timer2->pause();
-    if (auto* c = part("glue_mc")) c->setVisible(false);
 }
 
 }  // namespace wuzzel

@@ -9,7 +9,8 @@ namespace wuzzel {
 
 // The classroom: the teacher walks from end to end and stands at each; four pranks in hint order: the fan
 // and the papers (she sits for five ticks), the spider dropped on her while she stands, the water cooler
-// and the rubber band (she falls), and glue on her chair, the final prank.
+// and the rubber band (she falls), and glue on her chair, the final prank. What differs from a level of
+// rows is the walking teacher: she is taken over by each prank's animation and set off again after it.
 class Level1 : public MainLevel {
   public:
     // Where the seated teacher goes among the level's children.
@@ -34,11 +35,11 @@ class Level1 : public MainLevel {
 
   protected:
     void initValues() override;
-    void resetItems() override;
     void gameLogic() override;
     void enterFrame() override;
     void timerHandler() override;
     void removeListen() override;
+    bool runCode(std::string_view name) override;
 
   private:
     runtime::MovieClip* teacherClip() const { return teach1 ? teach1->teacher() : nullptr; }
@@ -51,21 +52,17 @@ class Level1 : public MainLevel {
     void removeAnim(std::shared_ptr<runtime::MovieClip>& anim);
     bool onStage(const std::shared_ptr<runtime::MovieClip>& anim) const;
 
-    void onFan(runtime::TouchEvent& e);
-    void onPaper(runtime::TouchEvent& e);
+    // The teacher's part of the pranks; the taps are rows (level1_rows.h).
     void papersEnded();
     void teacherStandsUp();
-    void onSpiderPress(runtime::TouchEvent& e);
+    void spiderPicked();
     // While the spider is picked up the teacher takes a release only while she stands.
     void armTeacher();
     void onSpiderPlaced();
     void spiderEnded();
-    void armCooler();
-    void onCooler(runtime::TouchEvent& e);
-    void onRubberBand(runtime::TouchEvent& e);
+    void coolerSpills();
     void fallEnded();
-    void onGluePress(runtime::TouchEvent& e);
-    void onChairRelease(runtime::TouchEvent& e);
+    void glueOnChair();
 };
 
 }  // namespace wuzzel

@@ -1,7 +1,6 @@
 #include "games/wuzzel/main_level.h"
 
-#include <cstdio>
-
+#include "games/common/play_hud.h"
 #include "games/wuzzel/game_event.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
@@ -9,18 +8,13 @@
 
 namespace wuzzel {
 
-MainLevel::MainLevel(common::LevelEnv env) : _env(std::move(env)) {}
-
-std::string MainLevel::clockText(int secondsLeft) {
-    if (secondsLeft < 0) secondsLeft = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d:%02d", secondsLeft / 60, secondsLeft % 60);
-    return buf;
-}
+MainLevel::MainLevel(const LevelRows& rows, common::LevelEnv env) : _rows(rows), _env(std::move(env)) {}
 
 void MainLevel::timelineReady() {
-    MovieClip::timelineReady();
+    RowLevel::timelineReady();
     _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
+    for (const common::LevelCall& scripts : _rows.sceneScripts)
+        if (auto* c = clip(scripts.name)) common::addFrameScripts(*c, scripts.steps);
     addEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
     addEventListener(runtime::Event::ADDED_TO_STAGE, runtime::listen(this, &MainLevel::onAdded));
 }
@@ -42,19 +36,35 @@ void MainLevel::initMain() {
     timer2 = std::make_shared<PerfectTimer>(1000, 0);
     timer2->timer->addEventListener(runtime::TimerEvent::TIMER, runtime::listen(this, &MainLevel::onTick));
     timer2->start();
-    if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt"))) field->setText(clockText(TIME));
+    if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt")))
+        field->setText(common::clockText(TIME));
     if (auto* field = dynamic_cast<runtime::TextField*>(part("hint_btn.mc.hint_txt")))
         field->setText(common::levelText(_env.texts, 'G'));
 }
 
 void MainLevel::initValues() {
     teacher_count = 0;
+    currentPrank = _rows.firstPrank;
     if (auto* pop = part("lose_pop_mc")) pop->setVisible(false);
     listen("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+    common::runSteps(_rows.start, *this);
 }
 
 void MainLevel::onFrame() {
     if (!_ended) enterFrame();
+}
+
+void MainLevel::enterFrame() {
+    for (const AnimationEnd& end : _rows.ends) {
+        if (_ended) return;
+        auto* c = flag(end.flag) ? clip(end.clip) : nullptr;
+        if (!c) continue;
+        bool over =
+            end.label.empty() ? c->currentFrame() == c->totalFrames() : c->currentLabel() == end.label;
+        if (!over) continue;
+        clearFlag(end.flag);
+        callback(end.row);
+    }
 }
 
 void MainLevel::onTick() {
@@ -63,12 +73,25 @@ void MainLevel::onTick() {
     int count = timer2->timer->currentCount();
     if (count <= TIME)
         if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt")))
-            field->setText(clockText(TIME - count));
+            field->setText(common::clockText(TIME - count));
     if (count == TIME) {
         youLose();
         return;
     }
     timerHandler();
+}
+
+void MainLevel::callback(std::string_view name) {
+    if (!runCode(name)) RowLevel::callback(name);
+}
+
+void MainLevel::stopClock() {
+    if (timer2) timer2->pause();
+}
+
+void MainLevel::nextPrank() {
+    ++currentPrank;
+    closeHint();
 }
 
 void MainLevel::onHint() {
@@ -88,6 +111,7 @@ void MainLevel::removeListen() {
                                            runtime::listen(this, &MainLevel::onTick));
     removeEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
     unlisten("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+    disarmAll();
 }
 
 void MainLevel::youWin() {
@@ -129,12 +153,11 @@ void MainLevel::playSound(std::string_view name) const {
     kit::SoundManager::callBack().playSound(name, false);
 }
 
-void MainLevel::tapEffect(const runtime::TouchEvent& e) {
+void MainLevel::tapEffectAt(runtime::Point stagePoint) {
     auto* fx = dynamic_cast<runtime::MovieClip*>(findByPath("effect_mc"));
     if (!fx) return;
     auto* holder = fx->parent();
-    runtime::Point at =
-        holder ? holder->globalToLocal({e.stageX, e.stageY}) : runtime::Point{e.stageX, e.stageY};
+    runtime::Point at = holder ? holder->globalToLocal(stagePoint) : stagePoint;
     fx->setX(at.x + 10);
     fx->setY(at.y + 10);
     fx->gotoAndPlay(2);

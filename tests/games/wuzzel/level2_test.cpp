@@ -49,7 +49,7 @@ TEST_F(Level2Test, ThePranksInHintOrderWinTheLevel) {
     tapAndWait("g_locker_mc");
     EXPECT_EQ(frameOf("g_locker_mc"), 1);
     EXPECT_TRUE(part("girl_walk_mc")->visible());
-    EXPECT_TRUE(level().girl_anime_bool);
+    EXPECT_TRUE(level().flag("girlWalks"));
     EXPECT_EQ(frameOf("teacher_wet_mc"), 1) << "the teacher waits behind the door";
     ASSERT_TRUE(until([&] { return level().currentPrank == 5; }, 24 * 10));
     EXPECT_FALSE(part("girl_walk_mc")->visible());
@@ -59,7 +59,7 @@ TEST_F(Level2Test, ThePranksInHintOrderWinTheLevel) {
     EXPECT_FALSE(part("bucket_mc")->visible());
     tapAndWait("top_door_mc");
     EXPECT_FALSE(part("top_door_mc")->visible());
-    EXPECT_TRUE(level().teacher_water_bool);
+    EXPECT_TRUE(level().flag("teacherWet"));
     ASSERT_TRUE(until([&] { return level().currentPrank == 6; }, 24 * 8));
     // Dustbin and teacher: the principal's walk; the clock stops.
     tapAndWait("dustbin_mc");
@@ -136,7 +136,7 @@ TEST_F(Level2Test, ATimeOutDuringAnAnimationLosesAtOnce) {
             tapAndWait(t);
         }
         ASSERT_FALSE(lost());
-        ASSERT_TRUE(level().girl_anime_bool || level().teacher_water_bool);
+        ASSERT_TRUE(level().flag("girlWalks") || level().flag("teacherWet"));
         ASSERT_TRUE(until([&] { return lost(); }, 24 * 6));
     }
 }

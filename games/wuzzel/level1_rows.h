@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/common/script_clip.h"
+#include "games/wuzzel/main_level.h"
+
+namespace wuzzel::level1 {
+
+using common::ClipScript;
+using common::LevelCall;
+using namespace common::steps;
+
+inline constexpr ClipScript TAP_SOUND = sound("tap_snd");
+
+// The fan armed; the papers, the cooler and the chair at rest.
+inline constexpr ClipScript START[] = {arm("ianim_fan_mc"), toFrame("ianim_paper_mc", 1), toFrame("wt_mc", 1),
+                                       toFrame("t_c_mc", 1)};
+
+// 1-2: the fan, then the papers fly (their end seats the teacher: code).
+inline constexpr ClipScript FAN[] = {TAP_SOUND, TAP_EFFECT, disarm("ianim_fan_mc"),
+                                     toFrame("ianim_fan_mc", 2), arm("ianim_paper_mc", 2)};
+inline constexpr ClipScript PAPER[] = {sound("Level_1_1"), TAP_SOUND, TAP_EFFECT, disarm("ianim_paper_mc"),
+                                       playFrom("ianim_paper_mc", 2)};
+// 5: the spider is picked up; it is dropped on the standing teacher (code).
+inline constexpr ClipScript SPIDER[] = {TAP_EFFECT, toFrame("spidey_mc.spide.mc", 1), halt("spidey_mc"),
+                                        disarm("spidey_mc.sp"), call("spiderPicked")};
+// 9: water on the floor; she stands at the left end (code); the rubber band is armed.
+inline constexpr ClipScript COOLER[] = {TAP_SOUND,       TAP_EFFECT,           playFrom("wt_mc", 3),
+                                        disarm("wt_mc"), call("coolerSpills"), arm("rb_mc", 2)};
+// 10: the boy shoots the rubber band; his frame 95 sets off the fall.
+inline constexpr ClipScript RUBBER_BAND[] = {TAP_SOUND,           TAP_EFFECT,    disarm("rb_mc"),
+                                             toFrame("rb_mc", 1), hide("rb_mc"), playFrom("boy_mc1", 72)};
+// 12-13: the glue is picked up and let go on the chair, the final prank: the clock stops.
+inline constexpr ClipScript GLUE[] = {TAP_SOUND, TAP_EFFECT, toFrame("glue_mc", 1), disarm("glue_mc"),
+                                      armOnRelease("t_c_mc.h1")};
+inline constexpr ClipScript CHAIR[] = {
+    TAP_SOUND,      TAP_EFFECT,          disarm("t_c_mc.h1"), toFrame("t_c_mc", 2),
+    hide("t_c_mc"), call("glueOnChair"), STOP_CLOCK,          hide("glue_mc")};
+inline constexpr LevelCall TAPS[] = {
+    {"ianim_fan_mc", FAN},  {"ianim_paper_mc", PAPER}, {"spidey_mc.sp", SPIDER}, {"wt_mc", COOLER},
+    {"rb_mc", RUBBER_BAND}, {"glue_mc", GLUE},         {"t_c_mc.h1", CHAIR}};
+
+// What the level arms as the teacher's animations end (code calls them).
+inline constexpr ClipScript ARM_SPIDER[] = {toFrame("spidey_mc.spide.mc", 2), armOnPress("spidey_mc.sp"),
+                                            NEXT_PRANK};
+inline constexpr ClipScript ARM_COOLER[] = {arm("wt_mc", 2), NEXT_PRANK};
+inline constexpr ClipScript ARM_GLUE[] = {toFrame("wt_mc", 1), NEXT_PRANK, armOnPress("glue_mc", 2)};
+inline constexpr LevelCall CALLS[] = {
+    {"armSpider", ARM_SPIDER}, {"armCooler", ARM_COOLER}, {"armGlue", ARM_GLUE}};
+
+inline constexpr LevelRows ROWS{.firstPrank = 0, .start = START, .taps = TAPS, .calls = CALLS};
+
+}  // namespace wuzzel::level1
