@@ -140,9 +140,9 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
     }
 
     // Every text shown on the stage is read whole and the right way round: it fits its field, is not
-    // drawn mirrored, no art lies over it, and in Indonesian it is not left in English. Art over texts is
-    // judged on the play screen only for its head-up display and hint panel: the scene's own props overlap
-    // as the things of a room do.
+    // drawn mirrored, no art lies over it, and in Indonesian it is not left in English. A play scene's
+    // texts are judged as the level opens; once pranks play, its people and props move over its words on
+    // purpose, and only the head-up display and the hint panel are judged.
     void expectTextsRead() {
         std::vector<const runtime::DisplayObject*> read;
         if (_inPlay) {
@@ -150,7 +150,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
             if (!chapter().hintPanel.empty()) read.push_back(shown(chapter().hintPanel));
         }
         auto isRead = [&](const runtime::DisplayObject& t) {
-            if (!_inPlay) return true;
+            if (!_inPlay || _sceneOpening) return true;
             for (const runtime::DisplayObject* o = &t; o; o = o->parent())
                 if (std::find(read.begin(), read.end(), o) != read.end()) return true;
             return false;
@@ -182,7 +182,10 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
     // Art drawn later that hides a visible share of a text's ink; a text beneath an overlay waits until
     // it is uncovered.
     void expectUncovered(runtime::TextField& text, const std::string& key) {
-        auto cover = _ink->coveredOver(text);
+        // The hint panel the player opened lies over the scene as a popup does.
+        const runtime::DisplayObject* panel =
+            chapter().hintPanel.empty() ? nullptr : shown(chapter().hintPanel);
+        auto cover = _ink->coveredOver(text, panel);
         if (!cover.inked) return;
         _coverJudged.insert(key);
         EXPECT_LE(cover.share(), MAX_TEXT_COVERED)
@@ -303,7 +306,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
 
     void playLevel(const playability::LevelPlay& level) {
         _prank = 0;
-        _inPlay = true;
+        _inPlay = _sceneOpening = true;
         if (GetParam().hint == Hint::Open) {
             ASSERT_NO_FATAL_FAILURE(openHint());
         }
@@ -336,6 +339,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
                 } else {
                     ASSERT_NO_FATAL_FAILURE(dragOnto(press.object, press.dragTo));
                 }
+                _sceneOpening = false;
             }
         }
         ASSERT_TRUE(until([&] { return shown(chapter().won) != nullptr; }))
@@ -347,6 +351,7 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
 
     int _level = 0, _prank = 0;
     bool _inPlay = false;                // between a level's start and its win
+    bool _sceneOpening = false;          // in play, before the first prank's press
     std::set<std::string> _readTexts;    // each text checked once
     std::set<std::string> _coverJudged;  // each text judged once, when no overlay hides it
     std::unique_ptr<playability::StageInk> _ink;

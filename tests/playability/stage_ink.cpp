@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "runtime/display/display_object_container.h"
 #include "runtime/text/text_field.h"
@@ -60,25 +61,39 @@ bool sameText(const runtime::DisplayObject& a, const runtime::DisplayObject& b) 
 }
 
 // The art drawn after the object that can reach its pixels: the later siblings of the object and of each
-// of its holders, up to the layer of the stage it lies in. False when one of them is an overlay: art that
-// covers nearly all of the holder it lies in (so much of it as is on the stage), as a dimmed popup covers the
-// screen or a lock a locked card.
+// of its holders, up to the layer of the stage it lies in. False when one of them is an overlay: the one
+// named, or art that covers nearly all of the holder it lies in (so much of it as is on the stage), as a
+// dimmed popup covers the screen or a lock a locked card.
 bool laterArt(runtime::DisplayObject& object, const runtime::Stage& stage,
-              std::vector<runtime::DisplayObject*>& out) {
+              const runtime::DisplayObject* overlay, std::vector<runtime::DisplayObject*>& out) {
     const runtime::Rect box = object.getBounds(nullptr);
     const runtime::Rect onStage{0, 0, static_cast<double>(stage.stageWidth()),
                                 static_cast<double>(stage.stageHeight())};
+    // False when the art is or holds the named overlay over the object; a holder of it counts by its other
+    // parts.
+    std::function<bool(runtime::DisplayObject&)> add = [&](runtime::DisplayObject& later) {
+        if (!later.visible() || later.alpha() <= 0 || sameText(later, object)) return true;
+        if (!overlaps(later.getBounds(nullptr), box)) return true;
+        if (&later == overlay) return false;
+        auto* c = later.asContainer();
+        if (overlay && c && c->contains(overlay)) {
+            for (auto& child : c->children())
+                if (!add(*child)) return false;
+            return true;
+        }
+        out.push_back(&later);
+        return true;
+    };
     for (runtime::DisplayObject* o = &object; o->parent() && o->parent() != &stage; o = o->parent()) {
         runtime::Rect holder = clipped(o->parent()->getBounds(nullptr), onStage);
         auto& siblings = o->parent()->children();
         auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == o; });
         for (auto it = at + 1; it != siblings.end(); ++it) {
             runtime::DisplayObject& later = **it;
-            if (!later.visible() || later.alpha() <= 0 || sameText(later, object)) continue;
+            if (!later.visible() || later.alpha() <= 0) continue;
             runtime::Rect b = later.getBounds(nullptr);
-            if (!overlaps(b, box)) continue;
-            if (area(clipped(b, holder)) >= OVERLAY_SHARE * area(holder)) return false;
-            out.push_back(&later);
+            if (overlaps(b, box) && area(clipped(b, holder)) >= OVERLAY_SHARE * area(holder)) return false;
+            if (!add(later)) return false;
         }
     }
     return true;
@@ -162,9 +177,9 @@ InkShare StageInk::shown(runtime::DisplayObject& object) {
     return out;
 }
 
-InkShare StageInk::coveredOver(runtime::DisplayObject& object) {
+InkShare StageInk::coveredOver(runtime::DisplayObject& object, const runtime::DisplayObject* overlay) {
     std::vector<runtime::DisplayObject*> later;
-    if (!laterArt(object, _stage, later) || later.empty()) return {};
+    if (!laterArt(object, _stage, overlay, later) || later.empty()) return {};
     Mask mask = inkOf(object, HALF);
     InkShare out;
     out.inked = mask.count;

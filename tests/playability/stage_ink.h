@@ -32,7 +32,8 @@ class StageInk {
     // How much of the object's ink the art drawn after it covers. Art whose bounds take the whole stage is
     // an overlay that dims or hides on purpose: an object beneath one is not judged (inked 0), as is one
     // with nothing drawn after it.
-    InkShare coveredOver(runtime::DisplayObject& object);
+    // An overlay may also be named: art the player opened over the screen, such as a hint panel.
+    InkShare coveredOver(runtime::DisplayObject& object, const runtime::DisplayObject* overlay = nullptr);
 
   private:
     struct Mask {

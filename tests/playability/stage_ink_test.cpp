@@ -90,6 +90,23 @@ TEST(StageInkTest, CoverCountsOnlySolidArtDrawnLaterInTheTextsOwnLayer) {
     }
 }
 
+// A hint panel opened over the scene hides it as a popup does; the button that holds the panel still counts.
+TEST(StageInkTest, ANamedOverlayHidesWhatIsBeneathButNotTheRestOfItsHolder) {
+    Scene scene;
+    auto hint = std::make_shared<runtime::Sprite>();
+    auto button = rect(230, 90, 100, 60, 0xCC3300);
+    auto panel = rect(100, 90, 120, 60, 0x444444);
+    hint->addChild(button);
+    hint->addChild(panel);
+    scene.screen->addChild(hint);
+    playability::StageInk ink(*scene.stage);
+    ink.frame();
+    EXPECT_EQ(ink.coveredOver(*scene.text, panel.get()).inked, 0);
+    panel->setVisible(false);
+    ink.frame();
+    EXPECT_GT(ink.coveredOver(*scene.text, panel.get()).share(), 0.1);
+}
+
 TEST(StageInkTest, TheCoverIsNamedByTheInnermostArtThatCoversMost) {
     Scene scene;
     auto prop = std::make_shared<runtime::Sprite>();
