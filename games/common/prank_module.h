@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -25,6 +26,18 @@ std::shared_ptr<MainT> startFlowModule(runtime::Library& library) {
     return std::make_shared<MainT>(library);
 }
 
+// What the level classes bound to the library build with: the document's level environment, or an empty
+// one once the document is gone. The library owns its bindings and the document owns the library, so the
+// bindings hold the document weakly.
+template <class MainT>
+std::function<LevelEnv()> levelEnvOf(const std::shared_ptr<MainT>& main) {
+    std::weak_ptr<MainT> weak = main;
+    return [weak] {
+        auto m = weak.lock();
+        return m ? m->levelEnv() : LevelEnv{};
+    };
+}
+
 // The factory of a screen-flow module of prank levels: startFlowModule, then binds to the library the
 // level classes (Levels in order: the level class prefix followed by the first level's number, then the
 // next, ...) and every prank clip. The clip tables must outlive the library (they are constants).
@@ -32,12 +45,7 @@ template <class MainT, class... Levels>
 std::shared_ptr<runtime::DisplayObject> createPrankModule(
     runtime::Library& library, std::initializer_list<std::span<const PrankClipDef>> clips) {
     auto main = startFlowModule<MainT>(library);
-    // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
-    std::weak_ptr<MainT> weak = main;
-    auto env = [weak] {
-        auto m = weak.lock();
-        return m ? m->levelEnv() : LevelEnv{};
-    };
+    auto env = levelEnvOf(main);
     auto& classes = library.classes();
     const std::string prefix(main->def().levelClassPrefix);
     int index = main->def().levelNumberBase;

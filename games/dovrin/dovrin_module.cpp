@@ -9,14 +9,11 @@ namespace dovrin {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
     auto main = common::startFlowModule<Main>(library);
-    // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
-    std::weak_ptr<Main> weak = main;
+    auto env = common::levelEnvOf(main);
     auto& classes = library.classes();
     for (int level = 1; level <= 4; ++level)
-        classes.bind("Level" + std::to_string(level), [weak, level] {
-            auto m = weak.lock();
-            return std::make_shared<common::GoButtonLevel>(levelDef(level), goDef(level),
-                                                           m ? m->levelEnv() : common::LevelEnv{});
+        classes.bind("Level" + std::to_string(level), [env, level] {
+            return std::make_shared<common::GoButtonLevel>(levelDef(level), goDef(level), env());
         });
     for (const ScriptClipDef& clip : SCENE_CLIPS)
         classes.bind(clip.name, [&clip] { return std::make_shared<common::ScriptClip>(clip); });

@@ -8,8 +8,6 @@ struct GameConstants {
     static constexpr unsigned MAX_LEVELS = 4;
     // The module's local store.
     static constexpr std::string_view GAME_ID = "gameId";
-    static constexpr std::string_view GAME_CODE = "DVN";
-    static constexpr std::string_view ACHIEVEMENT = "ACH_4";
     // Stage requests the hub does not hear; sent all the same, they change nothing.
     static constexpr const char* SHOWTOPBANNER = "SHOWTOPBANNER";
     static constexpr const char* RATEAPP = "RATEAPP";

@@ -59,10 +59,10 @@ constexpr common::EndStep LOSE_STEPS[] = {
 }  // namespace
 
 common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
+    return {.gameCode = "DVN",
             .maxLevels = static_cast<int>(GameConstants::MAX_LEVELS),
             .gameName = GameConstants::GAME_ID,
-            .achievement = GameConstants::ACHIEVEMENT,
+            .achievement = "ACH_4",
             .levelClassPrefix = "Level",
             .levelMusicPrefix = "LevelSnd_",
             .menuMusic = "TitleSound",

@@ -11,12 +11,7 @@ namespace fendrak {
 
 std::shared_ptr<runtime::DisplayObject> createModule(runtime::Library& library) {
     auto main = common::startFlowModule<Main>(library);
-    // The library owns its bindings and Main owns the library: the bindings hold Main weakly.
-    std::weak_ptr<Main> weak = main;
-    auto env = [weak] {
-        auto m = weak.lock();
-        return m ? m->levelEnv() : common::LevelEnv{};
-    };
+    auto env = common::levelEnvOf(main);
     auto& classes = library.classes();
     for (int level = 0; level < 2; ++level)
         classes.bind("Level" + std::to_string(level), [env, level] {

@@ -1,7 +1,6 @@
 #include "games/fendrak/main.h"
 
 #include "games/fendrak/fendrak_levels.h"
-#include "games/fendrak/game_constants.h"
 
 namespace fendrak {
 
@@ -38,11 +37,11 @@ constexpr common::EndStep LOSE_STEPS[] = {
 
 }  // namespace
 
-common::FlowDef Main::flowDef() {
-    return {.gameCode = GameConstants::GAME_CODE,
-            .maxLevels = GameConstants::MAX_LEVELS,
-            .gameName = GameConstants::GAME_NAME,
-            .achievement = GameConstants::ACHIEVEMENT,
+common::FlowDef flowDef() {
+    return {.gameCode = "FDN",
+            .maxLevels = 3,
+            .gameName = "glombery",
+            .achievement = "ACH_3",
             .unlockDefault = {true, false, false},
             .opensStoreFirst = true,
             .levelClassPrefix = "Level",
@@ -58,7 +57,5 @@ common::FlowDef Main::flowDef() {
             .winArtFrameAfterLast = 0,
             .levelNumberInParentheses = false};
 }
-
-Main::Main(runtime::Library library) : FlowMain(flowDef(), std::move(library)) {}
 
 }  // namespace fendrak

@@ -2,10 +2,10 @@
 
 #include "games/dovrin/dovrin_art.h"
 #include "games/dovrin/dovrin_module.h"
-#include "games/dovrin/game_constants.h"
+#include "games/dovrin/main.h"
 #include "games/fendrak/fendrak_art.h"
 #include "games/fendrak/fendrak_module.h"
-#include "games/fendrak/game_constants.h"
+#include "games/fendrak/main.h"
 #include "games/hobnix/hobnix_art.h"
 #include "games/hobnix/hobnix_module.h"
 #include "games/hobnix/main.h"
@@ -40,13 +40,13 @@ const ModuleRegistry& productModules() {
               tombrel::soundNames());
         r.add("Quessa", quessa::flowDef().gameCode, quessa::createModule, quessa::artTable(),
               quessa::soundNames());
-        r.add("Dovrin", dovrin::GameConstants::GAME_CODE, dovrin::createModule, dovrin::artTable(),
+        r.add("Dovrin", dovrin::Main::flowDef().gameCode, dovrin::createModule, dovrin::artTable(),
               dovrin::soundNames());
         r.add("Kelbrin", kelbrin::SHELL.gameCode, kelbrin::createModule, kelbrin::artTable(),
               kelbrin::soundNames());
         r.add("Snorvel", snorvel::flowDef().gameCode, snorvel::createModule, snorvel::artTable(),
               snorvel::soundNames());
-        r.add("Fendrak", fendrak::GameConstants::GAME_CODE, fendrak::createModule, fendrak::artTable(),
+        r.add("Fendrak", fendrak::flowDef().gameCode, fendrak::createModule, fendrak::artTable(),
               fendrak::soundNames());
         r.add("Trobble", trobble::flowDef().gameCode, trobble::createModule, trobble::artTable(),
               trobble::soundNames());
