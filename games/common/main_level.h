@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/common/props.h"
+#include "games/common/row_level.h"
 #include "runtime/anim/timer.h"
 #include "runtime/events/event.h"
 #include "runtime/timeline/movie_clip.h"
@@ -12,8 +13,8 @@ namespace common {
 
 // The base of a level clip: the level clock, a poll on every frame, and the one armed prop. The clock is
 // made by initMain and started by the level. A level calls initMain from its set-up (timelineReady), where
-// its timeline children exist.
-class MainLevel : public runtime::MovieClip {
+// its timeline children exist. As a RowLevel it runs the common steps' walker steps too.
+class MainLevel : public RowLevel {
   public:
     static constexpr const char* LEVEL_WON = "LevelWon";
     static constexpr const char* LEVEL_LOOSE = "LevelLoose";

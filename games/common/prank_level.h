@@ -51,7 +51,7 @@ struct PrankLevelDef {
     std::span<const LevelCall> calls = {};
 };
 
-class PrankLevel : public MainLevel, public ScriptedLevel {
+class PrankLevel : public MainLevel {
   public:
     // Waiting: the first object is armed only once the clip shows the prank's arm label. Ready: the level
     // is set up and its first prank not yet begun.
@@ -68,8 +68,9 @@ class PrankLevel : public MainLevel, public ScriptedLevel {
     int hintIndex() const { return eventID >= 1 ? row().hintIndex : 0; }
     HintPanel& hintPanel() { return _hud.hint(); }
 
+    // The call row of that name; a name without one does nothing (a clip may call what only another level
+    // answers).
     void callback(std::string_view name) override;
-    runtime::DisplayObject* instance(std::string_view path) const override { return findByPath(path); }
 
   protected:
     void timelineReady() override { initMain(); }
@@ -86,7 +87,7 @@ class PrankLevel : public MainLevel, public ScriptedLevel {
     void removeListens() override;
 
     // The last prank has ended; the base hides the hint button and sends LevelWon.
-    virtual void levelWon();
+    void levelWon() override;
     // Taps and prank ends count no more (the clock has run out).
     void endInput() { _inputEnded = true; }
     bool inputEnded() const { return _inputEnded; }
@@ -105,7 +106,7 @@ class PrankLevel : public MainLevel, public ScriptedLevel {
     runtime::MovieClip* prankClip() const;
     bool sceneClips() const { return _def.clips.empty(); }
     void showPrankClip(int k);
-    void playTapEffect();
+    void playTapEffect() override;
     void setClock(int secondsLeft);
     static PlayHudDef hudDef(const PrankLevelDef& def);
     const PrankRow& row() const { return _def.pranks[eventID - 1]; }
