@@ -49,11 +49,13 @@ std::string checkWhole(const Value& data) {
 TEST(StoreKillTest, KilledMidSaveEveryStoreReadsBackWholeEarlierOrLater) {
     constexpr unsigned SEED = 25;
     constexpr int KILLS = 300;
+    // On a busy machine fewer kills land inside a save; kill on until enough have, within a bound.
+    constexpr int MAX_KILLS = 3000;
     platform_test::TempDir dir;
     std::mt19937 random(SEED);
     std::map<std::string, int> lastSeen;
     int killedMidSave = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < MAX_KILLS && (kill < KILLS || killedMidSave <= KILLS / 10); ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(dir.path());
