@@ -90,8 +90,6 @@ class PrankLevel : public MainLevel {
     void levelWon() override;
     // Taps and prank ends count no more (the clock has run out).
     void endInput() { _inputEnded = true; }
-    bool inputEnded() const { return _inputEnded; }
-    HintPanel& panel() { return _hud.hint(); }
     PlayHud& hud() { return _hud; }
 
     void onHint(runtime::TouchEvent& e);

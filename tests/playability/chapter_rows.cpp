@@ -3,6 +3,8 @@
 #include <span>
 
 #include "games/dovrin/prank_tables.h"
+#include "games/fendrak/prank_tables.h"
+#include "games/fendrak/stage_tables.h"
 #include "games/hobnix/level_timelines.h"
 #include "games/plimbo/prank_tables.h"
 #include "games/quessa/level_timelines.h"
@@ -172,21 +174,8 @@ ChapterPlay wuzzelRow() {
 }
 
 ChapterPlay fendrakRow() {
-    auto row = commonFlow("Fendrak", {armedPairs({{"_prankster", "_dietCola"},
-                                                  {"_cocroach", "_choreographer"},
-                                                  {"_instructor", "_ballerina"},
-                                                  {"_prankster4", "_chair"},
-                                                  {"_prankster5", "_bDoor"}}),
-                                      armedPairs({{"event1_boy", "event1_threadmill"},
-                                                  {"event2_boy", "event2_weights"},
-                                                  {"event3_boy", "event3_rack"},
-                                                  {"event4_boy", "event4_bag"},
-                                                  {"event5_boy", "event5_machine"}}),
-                                      armedPairs({{"glue", "chair"},
-                                                  {"bucket", "camera"},
-                                                  {"bird", "girl1"},
-                                                  {"sound", "girl2"},
-                                                  {"cracker", "chair2"}})});
+    auto row = commonFlow("Fendrak", {fromTable(fendrak::LEVEL0_PRANKS), fromTable(fendrak::LEVEL1_PRANKS),
+                                      fromTable(fendrak::LEVEL2_PRANKS)});
     row.goButton = "lets_Start.goButton";
     return row;
 }
