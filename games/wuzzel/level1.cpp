@@ -96,10 +96,7 @@ void Level1::enterFrame() {
 }
 
 void Level1::studentsExclaim() {
-    playSound("Laugh");
-    if (auto* c = clip("boy_mc1")) c->gotoAndPlay(98);
-    if (auto* c = clip("boy2_mc")) c->gotoAndPlay(73);
-    if (auto* c = clip("girl1_mc")) c->gotoAndPlay(63);
+    callback("studentsExclaim");
 }
 
 void Level1::takeOverTeacher() {

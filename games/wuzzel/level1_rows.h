@@ -44,8 +44,13 @@ inline constexpr ClipScript ARM_SPIDER[] = {toFrame("spidey_mc.spide.mc", 2), ar
                                             NEXT_PRANK};
 inline constexpr ClipScript ARM_COOLER[] = {arm("wt_mc", 2), NEXT_PRANK};
 inline constexpr ClipScript ARM_GLUE[] = {toFrame("wt_mc", 1), NEXT_PRANK, armOnPress("glue_mc", 2)};
-inline constexpr LevelCall CALLS[] = {
-    {"armSpider", ARM_SPIDER}, {"armCooler", ARM_COOLER}, {"armGlue", ARM_GLUE}};
+// The students laugh at each of the teacher's mishaps.
+inline constexpr ClipScript STUDENTS_EXCLAIM[] = {sound("Laugh"), playFrom("boy_mc1", 98),
+                                                  playFrom("boy2_mc", 73), playFrom("girl1_mc", 63)};
+inline constexpr LevelCall CALLS[] = {{"armSpider", ARM_SPIDER},
+                                      {"armCooler", ARM_COOLER},
+                                      {"armGlue", ARM_GLUE},
+                                      {"studentsExclaim", STUDENTS_EXCLAIM}};
 
 inline constexpr LevelRows ROWS{.firstPrank = 0, .start = START, .taps = TAPS, .calls = CALLS};
 

@@ -46,7 +46,8 @@ void MainLevel::initValues() {
     teacher_count = 0;
     currentPrank = _rows.firstPrank;
     if (auto* pop = part("lose_pop_mc")) pop->setVisible(false);
-    listen("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+    if (auto* button = part("hint_btn"))
+        button->addEventListener(runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
     common::runSteps(_rows.start, *this);
 }
 
@@ -110,7 +111,9 @@ void MainLevel::removeListen() {
         timer2->timer->removeEventListener(runtime::TimerEvent::TIMER,
                                            runtime::listen(this, &MainLevel::onTick));
     removeEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
-    unlisten("hint_btn", runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &MainLevel::onHint));
+    if (auto* button = findByPath("hint_btn"))
+        button->removeEventListener(runtime::TouchEvent::TOUCH_TAP,
+                                    runtime::listen(this, &MainLevel::onHint));
     disarmAll();
 }
 
@@ -139,14 +142,6 @@ runtime::DisplayObject* MainLevel::part(std::string_view path) const {
 
 runtime::MovieClip* MainLevel::clip(std::string_view path) const {
     return dynamic_cast<runtime::MovieClip*>(part(path));
-}
-
-void MainLevel::listen(std::string_view path, const char* type, runtime::Listener listener) {
-    if (auto* target = part(path)) target->addEventListener(type, std::move(listener));
-}
-
-void MainLevel::unlisten(std::string_view path, const char* type, const runtime::Listener& listener) {
-    if (auto* target = findByPath(path)) target->removeEventListener(type, listener);
 }
 
 void MainLevel::playSound(std::string_view name) const {

@@ -83,9 +83,6 @@ class MainLevel : public common::RowLevel {
     // A child by instance path; logged once per path when it is missing.
     runtime::DisplayObject* part(std::string_view path) const;
     runtime::MovieClip* clip(std::string_view path) const;
-    // Listens on the part for press, release or tap; the listener is dropped by unlisten.
-    void listen(std::string_view path, const char* type, runtime::Listener listener);
-    void unlisten(std::string_view path, const char* type, const runtime::Listener& listener);
     void playSound(std::string_view name) const;
     // Moves the tap effect to the stage point (plus 10 on both axes) and plays it.
     void tapEffectAt(runtime::Point stagePoint);
