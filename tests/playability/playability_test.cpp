@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -37,6 +38,8 @@ constexpr double MIN_SHARE = 0.7;
 constexpr double MIN_SEEN = 0.5;
 // Of a text's ink, the share art drawn over it may hide.
 constexpr double MAX_TEXT_COVERED = 0.02;
+// Nor so much as this share of one letter's ink, on average.
+constexpr double MAX_LETTER_COVERED = 0.33;
 constexpr double FRAME_MS = 1000.0 / 24;
 constexpr double PACE_MS = 600;
 constexpr int MAX_WAIT_FRAMES = 45 * 24;
@@ -186,11 +189,15 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         const runtime::DisplayObject* panel =
             chapter().hintPanel.empty() ? nullptr : shown(chapter().hintPanel);
         auto cover = _ink->coveredOver(text, panel);
-        if (!cover.inked) return;
+        if (!cover) return;
         _coverJudged.insert(key);
-        EXPECT_LE(cover.share(), MAX_TEXT_COVERED)
-            << where() << ": \"" << text.text() << "\": " << percent(cover.share())
-            << "% of its ink lies under " << cover.by;
+        // Within a long line a marker over one word is a small share of the whole, yet it hides that word.
+        int letters = 0;
+        for (unsigned char c : text.text()) letters += (c & 0xC0) != 0x80 && !std::isspace(c);
+        double letterInk = letters ? static_cast<double>(cover->inked) / letters : 0;
+        EXPECT_TRUE(cover->share() <= MAX_TEXT_COVERED && cover->counted <= MAX_LETTER_COVERED * letterInk)
+            << where() << ": \"" << text.text() << "\": " << percent(cover->share())
+            << "% of its ink lies under " << cover->by;
     }
 
     // The object the player is to press is drawn where the player can see it, not behind other art.

@@ -65,7 +65,9 @@ bool sameText(const runtime::DisplayObject& a, const runtime::DisplayObject& b) 
 // named, or art that covers nearly all of the holder it lies in (so much of it as is on the stage), as a
 // dimmed popup covers the screen or a lock a locked card.
 bool laterArt(runtime::DisplayObject& object, const runtime::Stage& stage,
-              const runtime::DisplayObject* overlay, std::vector<runtime::DisplayObject*>& out) {
+              const runtime::DisplayObject* overlay,
+              const std::function<bool(const runtime::DisplayObject&)>& drawsSomething,
+              std::vector<runtime::DisplayObject*>& out) {
     const runtime::Rect box = object.getBounds(nullptr);
     const runtime::Rect onStage{0, 0, static_cast<double>(stage.stageWidth()),
                                 static_cast<double>(stage.stageHeight())};
@@ -86,13 +88,20 @@ bool laterArt(runtime::DisplayObject& object, const runtime::Stage& stage,
     };
     for (runtime::DisplayObject* o = &object; o->parent() && o->parent() != &stage; o = o->parent()) {
         runtime::Rect holder = clipped(o->parent()->getBounds(nullptr), onStage);
+        // A holder of the object that fills its own holder is a backdrop: what the screen puts over it,
+        // a menu over a room, is meant to lie there.
+        if (o != &object && area(clipped(o->getBounds(nullptr), holder)) >= OVERLAY_SHARE * area(holder) &&
+            drawsSomething(*o))
+            break;
         auto& siblings = o->parent()->children();
         auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == o; });
         for (auto it = at + 1; it != siblings.end(); ++it) {
             runtime::DisplayObject& later = **it;
             if (!later.visible() || later.alpha() <= 0) continue;
             runtime::Rect b = later.getBounds(nullptr);
-            if (overlaps(b, box) && area(clipped(b, holder)) >= OVERLAY_SHARE * area(holder)) return false;
+            if (overlaps(b, box) && area(clipped(b, holder)) >= OVERLAY_SHARE * area(holder) &&
+                drawsSomething(later))
+                return false;
             if (!add(later)) return false;
         }
     }
@@ -177,9 +186,13 @@ InkShare StageInk::shown(runtime::DisplayObject& object) {
     return out;
 }
 
-InkShare StageInk::coveredOver(runtime::DisplayObject& object, const runtime::DisplayObject* overlay) {
+std::optional<InkShare> StageInk::coveredOver(runtime::DisplayObject& object,
+                                              const runtime::DisplayObject* overlay) {
     std::vector<runtime::DisplayObject*> later;
-    if (!laterArt(object, _stage, overlay, later) || later.empty()) return {};
+    // A tap area over the whole screen is no overlay: it draws nothing.
+    auto drawsSomething = [&](const runtime::DisplayObject& o) { return inkOf(o, HALF).count > 0; };
+    if (!laterArt(object, _stage, overlay, drawsSomething, later)) return std::nullopt;
+    if (later.empty()) return InkShare{};
     Mask mask = inkOf(object, HALF);
     InkShare out;
     out.inked = mask.count;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ class StageInk {
     // How much of the object's solid ink shows in the frame: the pixels where the frame has its colour.
     InkShare shown(runtime::DisplayObject& object);
 
-    // How much of the object's ink the art drawn after it covers. Art whose bounds take the whole stage is
-    // an overlay that dims or hides on purpose: an object beneath one is not judged (inked 0), as is one
-    // with nothing drawn after it.
-    // An overlay may also be named: art the player opened over the screen, such as a hint panel.
-    InkShare coveredOver(runtime::DisplayObject& object, const runtime::DisplayObject* overlay = nullptr);
+    // How much of the object's ink the art drawn after it covers; nothing when it lies beneath an overlay
+    // that dims or hides on purpose: art that draws over nearly all of the holder it lies in, or the one
+    // named (art the player opened over the screen, such as a hint panel).
+    std::optional<InkShare> coveredOver(runtime::DisplayObject& object,
+                                        const runtime::DisplayObject* overlay = nullptr);
 
   private:
     struct Mask {

@@ -76,6 +76,15 @@ TEST(StageInkTest, CoverCountsOnlySolidArtDrawnLaterInTheTextsOwnLayer) {
          0, 0},
         {"a lock over the whole card",
          [](Scene& s) { s.card->addChild(rect(80, 80, 340, 120, 0x000000, 0.6)); }, 0, 0},
+        {"a menu over the backdrop the text is part of",
+         [](Scene& s) {
+             auto back = std::make_shared<runtime::Sprite>();
+             s.screen->addChildAt(back, 1);
+             back->addChild(rect(0, 0, 1280, 720, 0xDDDDDD));
+             back->addChild(s.card);
+             s.screen->addChild(rect(90, 90, 300, 100, 0x336600));
+         },
+         0, 0},
         {"a banner on a layer of the stage above it",
          [](Scene& s) { s.stage->addChild(rect(0, 90, 1280, 40, 0xAA0000)); }, 0, 0},
     };
@@ -84,7 +93,7 @@ TEST(StageInkTest, CoverCountsOnlySolidArtDrawnLaterInTheTextsOwnLayer) {
         c.add(scene);
         playability::StageInk ink(*scene.stage);
         ink.frame();
-        auto cover = ink.coveredOver(*scene.text);
+        auto cover = ink.coveredOver(*scene.text).value_or(playability::InkShare{});
         EXPECT_GE(cover.share(), c.least) << c.what;
         EXPECT_LE(cover.share(), c.most) << c.what;
     }
@@ -101,10 +110,10 @@ TEST(StageInkTest, ANamedOverlayHidesWhatIsBeneathButNotTheRestOfItsHolder) {
     scene.screen->addChild(hint);
     playability::StageInk ink(*scene.stage);
     ink.frame();
-    EXPECT_EQ(ink.coveredOver(*scene.text, panel.get()).inked, 0);
+    EXPECT_FALSE(ink.coveredOver(*scene.text, panel.get()));
     panel->setVisible(false);
     ink.frame();
-    EXPECT_GT(ink.coveredOver(*scene.text, panel.get()).share(), 0.1);
+    EXPECT_GT(ink.coveredOver(*scene.text, panel.get())->share(), 0.1);
 }
 
 TEST(StageInkTest, TheCoverIsNamedByTheInnermostArtThatCoversMost) {
@@ -118,7 +127,7 @@ TEST(StageInkTest, TheCoverIsNamedByTheInnermostArtThatCoversMost) {
     scene.screen->addChild(prop);
     playability::StageInk ink(*scene.stage);
     ink.frame();
-    EXPECT_EQ(ink.coveredOver(*scene.text).by, shade->path());
+    EXPECT_EQ(ink.coveredOver(*scene.text)->by, shade->path());
 }
 
 struct ShownCase {
