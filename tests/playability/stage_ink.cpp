@@ -25,6 +25,12 @@ constexpr int SHOWS = 8;
 // Art over this share of its holder is an overlay of it (a shadow or a frame may stand out of it).
 constexpr double OVERLAY_SHARE = 0.9;
 
+// A pixel of the renderer's image; the image holds the whole stage, so no bounds check.
+std::uint32_t at(const runtime::Renderer& r, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const char*>(r.pixels()) +
+                                                  static_cast<std::size_t>(y) * r.stride())[x];
+}
+
 int channelGap(std::uint32_t a, std::uint32_t b) {
     int most = 0;
     for (int shift = 0; shift < 24; shift += 8)
@@ -125,6 +131,18 @@ void StageInk::frame() {
             sizeof(std::uint32_t) * _scene.width());
 }
 
+bool StageInk::drawsAnything(const runtime::DisplayObject& object) {
+    runtime::PixelRect box = pixelBox(object.getBounds(nullptr), _alone.width(), _alone.height());
+    for (std::uint32_t background : {0xFFFFFFu, 0x000000u}) {
+        _alone.setBackground(background);
+        _alone.render(object);
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x)
+                if ((at(_alone, x, y) & 0xFFFFFF) != background) return true;
+    }
+    return false;
+}
+
 StageInk::Mask StageInk::inkOf(const runtime::DisplayObject& object, int seeThrough) {
     Mask mask;
     mask.box = pixelBox(object.getBounds(nullptr), _alone.width(), _alone.height());
@@ -135,7 +153,7 @@ StageInk::Mask StageInk::inkOf(const runtime::DisplayObject& object, int seeThro
     _alone.setBackground(0xFFFFFF);
     _alone.render(object);
     for (int y = mask.box.y; y < mask.box.y + mask.box.h; ++y)
-        for (int x = mask.box.x; x < mask.box.x + mask.box.w; ++x) onWhite.push_back(_alone.pixel(x, y));
+        for (int x = mask.box.x; x < mask.box.x + mask.box.w; ++x) onWhite.push_back(at(_alone, x, y));
     _alone.setBackground(0x000000);
     _alone.render(object);
     mask.ink.resize(onWhite.size());
@@ -143,7 +161,7 @@ StageInk::Mask StageInk::inkOf(const runtime::DisplayObject& object, int seeThro
     std::size_t i = 0;
     for (int y = mask.box.y; y < mask.box.y + mask.box.h; ++y)
         for (int x = mask.box.x; x < mask.box.x + mask.box.w; ++x, ++i) {
-            bool inked = channelGap(onWhite[i], _alone.pixel(x, y)) <= seeThrough;
+            bool inked = channelGap(onWhite[i], at(_alone, x, y)) <= seeThrough;
             mask.ink[i] = inked;
             mask.count += inked;
         }
@@ -158,8 +176,8 @@ int StageInk::changedWithout(const std::vector<runtime::DisplayObject*>& hidden,
     std::size_t i = 0;
     for (int y = mask.box.y; y < mask.box.y + mask.box.h; ++y)
         for (int x = mask.box.x; x < mask.box.x + mask.box.w; ++x, ++i)
-            if (mask.ink[i] && channelGap(_scene.pixel(x, y),
-                                          _frame[static_cast<std::size_t>(y) * _scene.width() + x]) > gap)
+            if (mask.ink[i] &&
+                channelGap(at(_scene, x, y), _frame[static_cast<std::size_t>(y) * _scene.width() + x]) > gap)
                 ++changed;
     return changed;
 }
@@ -190,7 +208,12 @@ std::optional<InkShare> StageInk::coveredOver(runtime::DisplayObject& object,
                                               const runtime::DisplayObject* overlay) {
     std::vector<runtime::DisplayObject*> later;
     // A tap area over the whole screen is no overlay: it draws nothing.
-    auto drawsSomething = [&](const runtime::DisplayObject& o) { return inkOf(o, HALF).count > 0; };
+    // The same screens are asked about for every text: each is drawn once while it lives.
+    auto drawsSomething = [&](const runtime::DisplayObject& o) {
+        auto& known = _drawsSomething[&o];
+        if (known.first.lock().get() != &o) known = {o.weak_from_this(), drawsAnything(o)};
+        return known.second;
+    };
     if (!laterArt(object, _stage, overlay, drawsSomething, later)) return std::nullopt;
     if (later.empty()) return InkShare{};
     Mask mask = inkOf(object, HALF);

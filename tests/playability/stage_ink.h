@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@ class StageInk {
         std::vector<std::uint32_t> colour;  // the object alone on white
         int count = 0;
     };
+    bool drawsAnything(const runtime::DisplayObject& object);
     // The pixels where the object drawn alone on white and on black differs by at most seeThrough.
     Mask inkOf(const runtime::DisplayObject& object, int seeThrough);
     // Renders the stage with the objects hidden; counts the masked pixels where some channel differs from
@@ -53,6 +56,9 @@ class StageInk {
     runtime::Renderer _scene;  // the stage, redrawn only where a question hides something
     runtime::Renderer _alone;  // one object on a plain background
     std::vector<std::uint32_t> _frame;
+    // Whether an object draws anything at all, as first seen; a tap area over a screen does not.
+    std::map<const runtime::DisplayObject*, std::pair<std::weak_ptr<const runtime::EventDispatcher>, bool>>
+        _drawsSomething;
 };
 
 }  // namespace playability
