@@ -178,12 +178,17 @@ struct CachedShape {
 
 // Drawn around the image, so art that slides in by whole pixels keeps its surface.
 constexpr int COVER_MARGIN = 256;
+// Rasterized into the cache per frame, at most: about a frame's worth.
+constexpr std::size_t FILL_PIXELS_PER_FRAME = std::size_t(Stage::WIDTH) * Stage::HEIGHT;
 
 struct ShapeCache {
     std::unordered_map<const Graphics*, CachedShape> entries;
     std::uint64_t frame = 0;
     std::size_t pixels = 0;
     std::size_t budget = 0;  // inked pixels of all cached surfaces together
+    // Pixels this frame may still rasterize: filling the cache costs a few times drawing directly, so a
+    // screen that appears whole (the carousel after the splash) fills it over several frames, not in one.
+    std::size_t fillLeft = 0;
 
     void drop(CachedShape& e) {
         if (e.surface) pixels -= std::size_t(e.inked.w) * e.inked.h;
@@ -469,7 +474,11 @@ struct Painter {
         IntRect around{image.x - COVER_MARGIN, image.y - COVER_MARGIN, image.w + 2 * COVER_MARGIN,
                        image.h + 2 * COVER_MARGIN};
         IntRect covered = deviceRect(e.ink, m, around);
-        if (covered.isEmpty() || std::size_t(covered.w) * covered.h > cache->budget) return false;
+        std::size_t area = std::size_t(covered.w) * covered.h;
+        if (covered.isEmpty() || area > cache->budget) return false;
+        // One piece a frame may pass the allowance, so art larger than it is cached too.
+        if (area > cache->fillLeft && cache->fillLeft < FILL_PIXELS_PER_FRAME) return false;
+        cache->fillLeft -= std::min(area, cache->fillLeft);
         SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, covered.w, covered.h),
                      cairo_surface_destroy);
         if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
@@ -735,6 +744,7 @@ struct Renderer::Impl {
 
     void paint(const DisplayObject& object, const Matrix& m, std::uint32_t rgb) {
         cache.budget = BUDGET_FRAMES * std::size_t(image().w) * image().h;
+        cache.fillLeft = FILL_PIXELS_PER_FRAME;
         if (!damage.isEmpty()) {
             cairo_t* cr = cairo_create(surface);
             for (const PixelRect& r : damage.rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
@@ -777,6 +787,10 @@ void Renderer::render(const DisplayObject& root) {
 
 const std::vector<PixelRect>& Renderer::damage() const {
     return _impl->damage.rects();
+}
+
+std::size_t Renderer::cachedPixels() const {
+    return _impl->cache.pixels;
 }
 
 void Renderer::renderFitted(const DisplayObject& object, double margin) {

@@ -48,6 +48,8 @@ class Renderer {
     void render(const DisplayObject& root);
     // The rectangles the last render redrew (together every pixel that changed); empty when none did.
     const std::vector<PixelRect>& damage() const;
+    // Pixels of still art kept drawn for later frames.
+    std::size_t cachedPixels() const;
     // Clears and draws the object alone, its bounds scaled (keeping proportions) and centred to fit the image
     // inside the margin; its own position, scale and rotation are replaced, its alpha is kept.
     void renderFitted(const DisplayObject& object, double margin = 0);

@@ -492,6 +492,43 @@ TEST_F(RendererTest, RedrawsOnlyWhereSomethingChanged) {
     }
 }
 
+// Filling the cache costs a few times drawing directly: a screen that appears whole is cached over several
+// frames, about a frame's worth each, so its second frame does not stall; art larger than that still gets
+// cached, alone in its frame.
+TEST_F(RendererTest, CachesAScreenThatAppearsWholeOverSeveralFrames) {
+    const std::size_t FRAME = std::size_t(runtime::Stage::WIDTH) * runtime::Stage::HEIGHT;
+    const struct {
+        const char* name;
+        int pieces;
+        double w, h;
+        int framesToFill;
+    } cases[] = {
+        {"pieces smaller than a frame", 8, 1100, 600, 8},
+        {"a piece larger than a frame", 1, 1500, 900, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<runtime::Stage>();
+        for (int i = 0; i < c.pieces; ++i)
+            stage->addChild(rect(-100 + i, -100, c.w, c.h, 0x102030u * (i + 1)));
+        Renderer r(RenderOptions{.damageTracking = false});
+        r.render(*stage);
+        EXPECT_EQ(r.cachedPixels(), 0u) << "art is cached once it rests";
+        std::size_t before = 0;
+        for (int frame = 1; frame <= c.framesToFill; ++frame) {
+            r.render(*stage);
+            std::size_t added = r.cachedPixels() - before;
+            EXPECT_GT(added, 0u) << "frame " << frame << " cached nothing";
+            if (c.pieces > 1) {
+                EXPECT_LE(added, FRAME) << "frame " << frame;
+            }
+            before = r.cachedPixels();
+        }
+        r.render(*stage);
+        EXPECT_EQ(r.cachedPixels(), before) << "all of it was cached by then";
+    }
+}
+
 // A scene with every kind of content. Compared with a committed image; set RUMBLETON_UPDATE_GOLDEN=1 to
 // write a new one after a deliberate change.
 TEST_F(RendererTest, SceneMatchesTheGoldenImage) {
