@@ -9,11 +9,13 @@
 #include <memory>
 
 #include "app/desktop_services.h"
+#include "app/frame_log.h"
 #include "app/letterbox.h"
 #include "app/window_full_screen.h"
 #include "app/window_renderer.h"
 #include "games/registry/product_modules.h"
 #include "hub/document.h"
+#include "hub/package_class.h"
 #include "platform/desktop/invoke_channel.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/sdl_audio_device.h"
@@ -22,6 +24,7 @@
 #include "runtime/core/log.h"
 #include "runtime/display/stage.h"
 #include "runtime/events/input_events.h"
+#include "runtime/library/library.h"
 #include "runtime/render/renderer.h"
 #include "runtime/text/text_field.h"
 
@@ -136,6 +139,7 @@ class GameWindow {
         std::int64_t lastRealUs = 0;
         std::uint64_t drawnFrame = ~std::uint64_t{0};
         while (!_quit) {
+            _frameLog.updateStarted();
             SDL_Event e;
             while (!_quit && SDL_PollEvent(&e)) handle(e);
             for (auto& invoke : _invokes.poll())
@@ -150,12 +154,20 @@ class GameWindow {
             runtime::clock().advanceToUs(std::max(runtime::clock().nowUs(), clockBaseUs + realUs));
             if (_stage->frameCount() != drawnFrame || _dirty) {
                 drawnFrame = _stage->frameCount();
-                present();
-                if (!_soundOpened) openSound();
+                if (present()) _frameLog.shown();
+                if (!_soundOpened) {
+                    openSound();
+                    listFontsToPrepare();
+                }
             }
             std::int64_t next = runtime::clock().nextDueUs();
             std::int64_t waitUs = next < 0 ? MAX_WAIT_US : next - runtime::clock().nowUs();
             waitUs = std::clamp<std::int64_t>(waitUs, 0, MAX_WAIT_US);
+            if (waitUs >= MAX_WAIT_US && !_fontsToPrepare.empty()) {
+                runtime::prepareFonts(*_fontsToPrepare.back());
+                _fontsToPrepare.pop_back();
+                continue;
+            }
             if (SDL_WaitEventTimeout(&e, static_cast<int>((waitUs + 999) / 1000))) handle(e);
         }
         return 0;
@@ -167,6 +179,13 @@ class GameWindow {
         _audio.reset();
         _audio = runtime::openSdlAudioDevice(runtime::mixer());
         if (!_audio) _audio = runtime::makeSilentAudioDevice(runtime::mixer());
+    }
+
+    // The first use of a font costs a frame several ms (the carousel's first frame paid 5 of its 11), so
+    // the hub's fonts are made ready while the splash shows, one text at a time when nothing is due.
+    void listFontsToPrepare() {
+        auto* hub = dynamic_cast<hub::PackageClass*>(_document.get());
+        if (hub && hub->library()) _fontsToPrepare = hub->library()->textFields();
     }
 
     int fail(const char* what) {
@@ -315,11 +334,14 @@ class GameWindow {
 
     // Draws what changed on the stage and shows it; a frame where nothing changed shows nothing new, unless
     // the window itself needs its picture again.
-    void present() {
+    // True when it showed a new picture.
+    bool present() {
+        _frameLog.drawStarted();
         _stageRenderer.render(*_stage);
         const auto& damage = _stageRenderer.damage();
-        if (damage.empty() && !_dirty) return;
+        if (damage.empty() && !_dirty) return false;
         _dirty = false;
+        _frameLog.showStarted();
         const auto* pixels = reinterpret_cast<const unsigned char*>(_stageRenderer.pixels());
         int stride = _stageRenderer.stride();
         for (const auto& d : damage) {
@@ -341,9 +363,11 @@ class GameWindow {
         SDL_RenderClear(_renderer);
         SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
         SDL_RenderPresent(_renderer);
+        return true;
     }
 
     const CommandLine& _cl;
+    FrameLog _frameLog;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
@@ -353,6 +377,7 @@ class GameWindow {
     std::unique_ptr<WindowFullScreen> _fullScreen;
     std::unique_ptr<runtime::AudioDevice> _audio;
     runtime::Renderer _stageRenderer;
+    std::vector<std::shared_ptr<runtime::TextField>> _fontsToPrepare;
     SDL_FingerID _finger = 0;  // the driving finger's id + 1; 0 when none
     platform::InvokeChannel _invokes;
     bool _active = false;

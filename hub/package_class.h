@@ -112,6 +112,8 @@ class PackageClass : public runtime::MovieClip, public games::PackageHost, publi
     // Text `letter` of Record 0.
     std::string hubText(char letter) const { return _language.text(LanguageFile::HUB_TEXTS, letter); }
 
+    // The hub's art; null when the hub started without it.
+    const runtime::Library* library() const { return _library.get(); }
     int currentLevel() const { return _currentLevel; }
     int levelNum() const { return _levelNum; }
     ModuleLoader* moduleLoader() const { return _loader.get(); }

@@ -95,13 +95,17 @@ struct Library::Impl : InstanceSource, std::enable_shared_from_this<Library::Imp
             shape->graphics() = a.graphics;
             return shape;
         }
+        return makeField(a.text);
+    }
+
+    static std::shared_ptr<TextField> makeField(const TextArt& text) {
         auto field = std::make_shared<TextField>();
-        field->setBoxSize(a.text.width, a.text.height);
-        field->setMultiline(a.text.multiline);
-        field->setWordWrap(a.text.multiline);
-        field->setType(a.text.input ? TextField::Type::Input : TextField::Type::Dynamic);
-        field->setDefaultTextFormat(a.text.format);
-        field->setText(a.text.text);
+        field->setBoxSize(text.width, text.height);
+        field->setMultiline(text.multiline);
+        field->setWordWrap(text.multiline);
+        field->setType(text.input ? TextField::Type::Input : TextField::Type::Dynamic);
+        field->setDefaultTextFormat(text.format);
+        field->setText(text.text);
         return field;
     }
 };
@@ -855,6 +859,13 @@ std::vector<std::string> Library::symbolNames() const {
     std::vector<std::string> names;
     for (auto& [name, t] : _impl->symbols) names.push_back(name);
     return names;
+}
+
+std::vector<std::shared_ptr<TextField>> Library::textFields() const {
+    std::vector<std::shared_ptr<TextField>> fields;
+    for (const Art& a : _impl->art)
+        if (a.isText) fields.push_back(Impl::makeField(a.text));
+    return fields;
 }
 
 std::shared_ptr<const Timeline> Library::timeline(std::string_view symbol) const {

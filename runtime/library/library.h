@@ -76,6 +76,8 @@
 
 namespace runtime {
 
+class TextField;
+
 // A loaded library file. A handle: copies share the symbols, the sounds and the class registry, and every
 // instance made from it keeps what it needs alive.
 class Library {
@@ -106,6 +108,9 @@ class Library {
 
     bool hasSymbol(std::string_view name) const;
     std::vector<std::string> symbolNames() const;
+    // A new field for each text of the art, as a placement shows it: for getting fonts ready before the
+    // screens that use them appear.
+    std::vector<std::shared_ptr<TextField>> textFields() const;
     // Null when there is no such symbol.
     std::shared_ptr<const Timeline> timeline(std::string_view symbol) const;
 

@@ -150,4 +150,8 @@ class TextField : public DisplayObject {
     mutable std::unique_ptr<TextLayout> _layout;
 };
 
+// Lays the field out and draws it where nothing shows, so that its fonts are loaded and its glyphs drawn
+// before the first frame that needs them.
+void prepareFonts(const TextField& field);
+
 }  // namespace runtime

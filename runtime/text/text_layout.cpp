@@ -175,4 +175,16 @@ const TextLayout& textLayoutOf(const TextField& field) {
     return *field._layout;
 }
 
+void prepareFonts(const TextField& field) {
+    if (!(field.boxWidth() > 0 && field.boxHeight() > 0)) return;
+    // Glyphs outside the surface are never drawn, so it takes the box (of a sane size).
+    int w = static_cast<int>(std::ceil(std::min(field.boxWidth(), 2048.0)));
+    int h = static_cast<int>(std::ceil(std::min(field.boxHeight(), 512.0)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    TextLayout(field).draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 }  // namespace runtime

@@ -193,6 +193,17 @@ TEST_F(LibraryTest, SampleSceneBuildsWithNamesTextsInputFlagsAndSounds) {
     ASSERT_NE(bounce, nullptr);
     EXPECT_NEAR(bounce->durationMs(), 180, 1);
     EXPECT_EQ(lib.sound("nope"), nullptr);
+    // The texts of the art, for getting their fonts ready, are the fields as placed.
+    bool listed = false;
+    for (const auto& field : lib.textFields()) {
+        runtime::prepareFonts(*field);
+        if (field->text() != title->text()) continue;
+        listed = true;
+        EXPECT_EQ(field->defaultTextFormat().size, 36);
+        EXPECT_TRUE(field->defaultTextFormat().bold);
+        EXPECT_EQ(field->boxWidth(), title->boxWidth());
+    }
+    EXPECT_TRUE(listed) << "the title's text is not among the library's texts";
 }
 
 TEST_F(LibraryTest, KeyframesOfOnePlacementAreOneInstanceThatTweens) {
