@@ -53,7 +53,7 @@ void DisplayObjectContainer::attach(std::shared_ptr<DisplayObject> child, int in
     auto keepSelf = self();
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
-    markDisplayChanged();
+    markTreeChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     if (!_stage || child->_parent != this) return;
@@ -94,7 +94,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
         auto it = std::find(_children.begin(), _children.end(), child);
         if (it != _children.end()) _children.erase(it);
         child->_parent = nullptr;
-        markDisplayChanged();
+        markTreeChanged();
     }
     return child;
 }
@@ -148,14 +148,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     auto held = _children[from];
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, held);
-    markDisplayChanged();
+    markTreeChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(_children[ia], _children[ib]);
-    markDisplayChanged();
+    markTreeChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

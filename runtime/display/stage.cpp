@@ -139,17 +139,25 @@ void Stage::frameTick() {
     // Reuse the list across ticks; a nested tick (a test calling in from a script) gets its own.
     std::vector<std::shared_ptr<DisplayObject>> local;
     auto& list = _tickList.empty() ? _tickList : local;
-    snapshot(list);
+    // Each phase walks the tree as it stands when the phase begins; the list is taken again only when
+    // the tree changed since.
+    std::uint64_t listed = 0;
+    auto relist = [&] {
+        if (listed == treeGeneration()) return;
+        snapshot(list);
+        listed = treeGeneration();
+    };
+    relist();
     for (auto& o : list)
         if (o->stage() == this) o->frameAdvance();
-    snapshot(list);
+    relist();
     for (auto& o : list) {
         if (o->stage() != this || !o->hasEventListener(Event::ENTER_FRAME)) continue;
         Event e(Event::ENTER_FRAME);
         o->dispatchEvent(e);
     }
     for (auto hook : frameHooks()) hook();
-    snapshot(list);
+    relist();
     for (auto& o : list)
         if (o->stage() == this) o->frameScripts();
     list.clear();
