@@ -1,14 +1,19 @@
 // Frame cost of the game's real scenes at 1280x720 on one thread, with the memcpy of one frame as the
-// floor: the coffee shop's level 1 while its pranks play, the carousel gliding after a flick, a still
-// screen, and every chapter's load from the tile tap to its first frame.
+// floor: the coffee shop's level 1 while its pranks play, every chapter's busiest level played prank by
+// prank through its own module, the carousel gliding after a flick, a still screen, and every chapter's
+// load from the tile tap to its first frame.
 // Each frame is one tick of the stage (timelines, scripts, tweens) and one render, timed in the thread's
 // CPU time, so other work on a shared machine does not count; the counters give the median and the 99th
 // percentile of frames in ms. Run from a Release build: build/<dir>/bench/bench_scenes.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +28,11 @@
 #include "kit/screens/main_screen.h"
 #include "platform/files.h"
 #include "runtime/render/renderer.h"
+#include "runtime/timeline/movie_clip.h"
 #include "testing/carousel_drag.h"
 #include "testing/harness.h"
+#include "tests/playability/chapter_play.h"
+#include "tests/playability/press_reach.h"
 
 namespace {
 
@@ -77,12 +85,13 @@ struct Hub {
     runtime::Renderer renderer;
     double lastUpdateMs = 0;  // the tick's share of the last frame
 
-    explicit Hub(bool damageTracking = true)
+    // In a fresh data folder unless one is given.
+    explicit Hub(bool damageTracking = true, std::filesystem::path dataDir = {})
         : renderer(runtime::RenderOptions{.damageTracking = damageTracking}) {
         platform::Files::setRoot(RUMBLETON_SOURCE_DIR);
         hub::AchievementManager::resetForTests();
         h = std::make_unique<testing::Harness>(
-            testing::HarnessDef{.dataDir = {}, .online = true, .document = nullptr});
+            testing::HarnessDef{.dataDir = std::move(dataDir), .online = true, .document = nullptr});
         h->advance(hub::PackageClass::INTRO_DELAY_MS);
         (void)h->tap("tap_click");
         h->advance(500);
@@ -150,6 +159,26 @@ struct Hub {
     }
 };
 
+// A data folder whose saves have the rate lock open, as after a player rated the game: the locked
+// chapter's tile opens it at once. Removed when the program ends.
+const std::filesystem::path& ratedDataDir() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("rumbleton-bench-rated-" + std::to_string(getpid()));
+        Folder() {
+            std::filesystem::create_directories(path);
+            Hub hub(true, path);
+            if (hub.doc()) hub.doc()->levelData().unlockChapter();
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Folder folder;
+    return folder.path;
+}
+
 // A played scene runs once, with damage tracking and then with whole redraws; its time is its frames'.
 void playedOnceEachWay(benchmark::internal::Benchmark* b) {
     b->ArgName("damageTracking")
@@ -199,6 +228,152 @@ void BM_CoffeeShopMidPrank(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoffeeShopMidPrank)->Apply(playedOnceEachWay);
+
+// A chapter played as its playability row says, through the hub and its own module.
+struct ChapterRun {
+    const playability::ChapterPlay& play;
+    Hub hub;
+    FrameTimes times;
+    bool measuring = false;
+    std::string failure;  // what stopped the play
+
+    explicit ChapterRun(const playability::ChapterPlay& p)
+        : play(p), hub(true, p.unlockTile.empty() ? std::filesystem::path() : ratedDataDir()) {}
+
+    // Frames that draw nothing (a prank's pause, a wait for the player) are not counted.
+    double frame() {
+        double ms = hub.frame();
+        if (measuring && !hub.renderer.damage().empty()) times.add(ms, hub.lastUpdateMs);
+        return ms;
+    }
+    bool until(const std::function<bool()>& done, int maxFrames = 45 * 24) {
+        for (int i = 0; i < maxFrames && !done(); ++i) frame();
+        return done();
+    }
+
+    // The first shown object at the path, looking from the top of the stage down, as a player sees it.
+    runtime::DisplayObject* shown(std::string_view path) const {
+        std::string_view first = path.substr(0, path.find('.'));
+        std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : "";
+        std::function<runtime::DisplayObject*(runtime::DisplayObject&)> search =
+            [&](runtime::DisplayObject& o) -> runtime::DisplayObject* {
+            if (!o.visible()) return nullptr;
+            auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&o);
+            for (int i = c ? c->numChildren() - 1 : -1; i >= 0; --i)
+                if (auto* found = search(*c->getChildAt(i))) return found;
+            if (o.name() != first) return nullptr;
+            auto* target = rest.empty() ? &o : c ? c->findByPath(rest) : nullptr;
+            return target && playability::shownOnStage(*target) ? target : nullptr;
+        };
+        return search(hub.h->stage());
+    }
+
+    bool ready(const playability::Press& p) const {
+        using playability::Ready;
+        auto* clip = p.clip.empty() ? nullptr : dynamic_cast<runtime::MovieClip*>(shown(p.clip));
+        auto* o = shown(p.object);
+        switch (p.ready) {
+            case Ready::Armed:
+                return o && (o->hasEventListener(runtime::TouchEvent::TOUCH_TAP) ||
+                             o->hasEventListener(runtime::TouchEvent::TOUCH_BEGIN) ||
+                             o->hasEventListener(runtime::TouchEvent::TOUCH_END));
+            case Ready::Resting:
+                return clip && o && !clip->isPlaying() && (p.frame == 0 || clip->currentFrame() == p.frame);
+            case Ready::AtFrame:
+                return clip && o && clip->currentFrame() >= p.frame;
+            case Ready::AtLabel:
+                return clip && o && clip->currentLabel() == p.label;
+            case Ready::Pause:
+                return true;
+        }
+        return false;
+    }
+
+    // A tap where the object's drawing takes it; with `to`, a drag from there across a few frames and up
+    // where that one's drawing takes it.
+    bool press(std::string_view path, std::string_view to = {}) {
+        auto* o = shown(path);
+        auto* end = to.empty() ? o : shown(to);
+        if (!o || !end) return false;
+        auto from = playability::reachOf(hub.h->stage(), *o), at = playability::reachOf(hub.h->stage(), *end);
+        if (from.reached == 0 || at.reached == 0) return false;
+        hub.h->press(from.x, from.y);
+        for (int i = 1; i <= 6 && !to.empty(); ++i) {
+            hub.h->move(from.x + (at.x - from.x) * i / 6, from.y + (at.y - from.y) * i / 6);
+            frame();
+        }
+        hub.h->release(at.x, at.y);
+        return true;
+    }
+
+    bool fail(std::string_view object, std::string_view what) {
+        failure = std::string(object) + " " + std::string(what);
+        return false;
+    }
+
+    // From the carousel into the chapter's first level.
+    bool open(int chapter) {
+        std::string tile = "levelSelect.firstScreen.game_" + std::to_string(chapter);
+        if (!testing::bringIntoView(*hub.h, tile) || !hub.touch(hub.h->find(tile)) || !hub.module())
+            return false;
+        for (auto path : play.toFirstLevel)
+            if (!until([&] { return ready({.object = path}); }) || !press(path)) return false;
+        return true;
+    }
+
+    // Plays the level; the frames while a prank's animation runs (from its last press until the next
+    // prank can start or the level is won) are measured when asked.
+    bool playLevel(const playability::LevelPlay& level, bool measure) {
+        if (!play.goButton.empty() && (!until([&] { return shown(play.goButton); }) || !press(play.goButton)))
+            return fail(play.goButton, "takes no press");
+        for (const auto& prank : level.pranks) {
+            for (const auto& p : prank.presses) {
+                if (!until([&] { return ready(p); })) return fail(p.object, "never became ready");
+                measuring = false;
+                for (double waited = 0; waited < p.waitMs; waited += FRAME_MS) frame();
+                if (p.ready != playability::Ready::Pause && !press(p.object, p.dragTo))
+                    return fail(p.object, "takes no press");
+            }
+            measuring = measure;
+        }
+        bool won = until([&] { return shown(play.won) != nullptr; });
+        if (!won) fail(play.won, "never showed: the level was not won");
+        measuring = false;
+        return won;
+    }
+};
+
+// Each chapter's level with the most pranks (the last of equals), played after the levels before it; the
+// frames measured are those of its pranks' animations.
+void BM_ChapterBusiestLevel(benchmark::State& state) {
+    const auto& play = playability::chapterPlays()[std::size_t(state.range(0))];
+    state.SetLabel(std::string(play.title));
+    auto rows = games::productModules().rows();
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& m) { return m.title == play.title; });
+    if (row == rows.end()) return state.SkipWithError("not in the module registry");
+    std::size_t busiest = 0;
+    for (std::size_t n = 0; n < play.levels.size(); ++n)
+        if (play.levels[n].pranks.size() >= play.levels[busiest].pranks.size()) busiest = n;
+    for (auto _ : state) {
+        ChapterRun run(play);
+        if (!run.open(int(row - rows.begin()) + 1))
+            return state.SkipWithError("could not reach the first level");
+        for (std::size_t n = 0; n <= busiest; ++n) {
+            if (!run.playLevel(play.levels[n], n == busiest))
+                return state.SkipWithError(("could not play level " + std::to_string(n + 1)).c_str());
+            if (n < busiest && !run.press(play.nextLevel)) return state.SkipWithError("no next level");
+        }
+        state.counters["level"] = double(busiest + 1);
+        run.times.report(state);
+    }
+}
+BENCHMARK(BM_ChapterBusiestLevel)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (std::size_t i = 0; i < playability::chapterPlays().size(); ++i) b->Arg(int(i));
+    })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Flicks of the carousel; the frames measured are those of the strip's glide after the finger lifts, while
 // it moves (as a damage-tracking renderer sees it).
@@ -254,7 +429,7 @@ void BM_ChapterLoad(benchmark::State& state) {
     int chapter = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Hub hub;
+        Hub hub(true, chapter == hub::LevelData::LOCKED_CHAPTER ? ratedDataDir() : std::filesystem::path());
         double ms = hub.loadChapter(chapter);
         if (ms < 0) return state.SkipWithError("the chapter did not load");
         state.SetIterationTime(ms / 1000);
