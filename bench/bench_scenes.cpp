@@ -220,8 +220,8 @@ void BM_CoffeeShopMidPrank(benchmark::State& state) {
             hub.frames(12);
             hub.touch(game->levelUI()->findByPath(pair.first));
             hub.touch(game->levelUI()->findByPath(pair.second));
-            for (int i = 0; i < 20 * 24 && main->currentScreen().get() == game && game->currentEvent() == k;
-                 ++i)
+            for (int i = 0;
+                 i < 20 * 24 && main->currentScreen().get() == game && game->levelUI()->eventID == k + 1; ++i)
                 times.add(hub.frame(), hub.lastUpdateMs);
         }
         times.report(state);

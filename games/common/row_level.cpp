@@ -20,6 +20,12 @@ bool RowLevel::flag(std::string_view name) const {
     return std::find(_flags.begin(), _flags.end(), name) != _flags.end();
 }
 
+bool RowLevel::armed(std::string_view path) const {
+    const runtime::DisplayObject* target = instance(path);
+    return target && std::any_of(_armed.begin(), _armed.end(),
+                                 [&](const Armed& a) { return a.object.lock().get() == target; });
+}
+
 void RowLevel::clearFlag(std::string_view name) {
     std::erase(_flags, name);
 }

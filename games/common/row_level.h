@@ -24,6 +24,8 @@ class RowLevel : public runtime::MovieClip, public ScriptedLevel {
     bool walkerStep(const ClipScript& step, runtime::MovieClip& from) override;
 
     bool flag(std::string_view name) const;
+    // Whether the instance at path waits for its tap now.
+    bool armed(std::string_view path) const;
 
   protected:
     // The rows of the taps that count now, by instance path, and the rows the clips call by name.

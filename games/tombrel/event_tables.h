@@ -36,12 +36,12 @@ inline constexpr EventPlacement PLACEMENTS[] = {
 
 // A prank clip's animation starts at this label; between it and the clip's last frame nothing stops it.
 inline constexpr std::string_view START_LABEL = "lastframe";
-// Sent on the clip's parent when its last frame is reached.
-inline constexpr const char* EVENT_FINISHED = "eventFinished";
+// What the clip calls on its scene when its last frame is reached.
+inline constexpr std::string_view EVENT_FINISHED = "eventFinished";
 
 namespace clips {
 using common::PrankSound;
-// The last stop of each clip is its end: there it also sends EVENT_FINISHED.
+// The last stop of each clip is its end: there it also calls EVENT_FINISHED.
 inline constexpr int S01[] = {1, 137};
 inline constexpr PrankSound F01[] = {{31, "snd_0_0_0"}, {41, "laugh"}, {45, "snd_0_0_1"}};
 inline constexpr int S02[] = {1, 8, 277};

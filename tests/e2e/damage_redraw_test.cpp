@@ -120,8 +120,8 @@ TEST_F(DamageRedrawTest, TheCarouselAndTheCoffeeShopLookTheSameAsWholeRedraws) {
         frames_(12);
         touch(game->levelUI()->findByPath(pair.first));
         touch(game->levelUI()->findByPath(pair.second));
-        for (int i = 0; i < 20 * 24 && game->currentEvent() == k; ++i) frame();
-        ASSERT_EQ(game->currentEvent(), k + 1) << "the prank never ended";
+        for (int i = 0; i < 20 * 24 && game->levelUI()->eventID == k + 1; ++i) frame();
+        ASSERT_EQ(game->levelUI()->eventID, k + 2) << "the prank never ended";
     }
     frame(true);
     // A still screen draws nothing at all.

@@ -74,17 +74,18 @@ class TombrelEndToEndTest : public e2e::FlowChapterTest {
             SCOPED_TRACE("prank " + std::to_string(k + 1));
             auto* g = showing<tombrel::GameScreen>();
             ASSERT_NE(g, nullptr);
-            ASSERT_EQ(g->currentEvent(), k);
+            ASSERT_EQ(g->levelUI()->eventID, k + 1);
             const auto& pair = tombrel::eventsOf(index)[static_cast<std::size_t>(k)];
             h->advance(1000);
             expectClearOfHomeButton({pair.first, pair.second});
             touchPart(pair.first);
-            ASSERT_EQ(g->currentSubEvent(), 1);
+            ASSERT_TRUE(g->levelUI()->armed(pair.second) && !g->levelUI()->armed(pair.first));
             touchPart(pair.second);
-            ASSERT_EQ(g->currentSubEvent(), 2);
-            for (int i = 0; i < 20 * 24 && showing<tombrel::GameScreen>() == g && g->currentEvent() == k; ++i)
+            ASSERT_TRUE(!g->levelUI()->armed(pair.second) && !g->levelUI()->armed(pair.first));
+            for (int i = 0;
+                 i < 20 * 24 && showing<tombrel::GameScreen>() == g && g->levelUI()->eventID == k + 1; ++i)
                 h->advance(1000.0 / 24);
-            ASSERT_TRUE(showing<tombrel::GameScreen>() != g || g->currentEvent() == k + 1)
+            ASSERT_TRUE(showing<tombrel::GameScreen>() != g || g->levelUI()->eventID == k + 2)
                 << "the animation never reached its end";
         }
     }

@@ -89,6 +89,9 @@ TEST_F(RowLevelTest, EachArmingAnswersItsOwnTouchOnceAndItsDisarmLetsGo) {
     constexpr ClipScript ARM_BOX[] = {arm("box")};
     desk->run(ARM_LID);
     desk->run(ARM_BOX);
+    EXPECT_TRUE(desk->armed("lid") && desk->armed("box"));
+    EXPECT_FALSE(desk->armed("pen"));
+    EXPECT_FALSE(desk->armed("drawer")) << "what the scene lacks waits for nothing";
 
     touch("lid", TouchEvent::TOUCH_TAP);
     touch("lid", TouchEvent::TOUCH_END);
@@ -98,6 +101,8 @@ TEST_F(RowLevelTest, EachArmingAnswersItsOwnTouchOnceAndItsDisarmLetsGo) {
     touch("lid", TouchEvent::TOUCH_BEGIN);
     EXPECT_FALSE(desk->getChildByName("lid")->hasEventListener(TouchEvent::TOUCH_BEGIN))
         << "the disarm drops the press listener its arm made";
+    EXPECT_FALSE(desk->armed("lid"));
+    EXPECT_TRUE(desk->armed("pen"));
 
     touch("box", TouchEvent::TOUCH_BEGIN);
     EXPECT_FALSE(desk->flag("boxOpen")) << "the box takes taps";
@@ -127,6 +132,7 @@ TEST_F(RowLevelTest, DisarmAllLeavesNothingListeningWhateverItWasArmedFor) {
         touchAll(name);
         for (const char* type : {TouchEvent::TOUCH_TAP, TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END})
             EXPECT_FALSE(desk->getChildByName(name)->hasEventListener(type)) << type;
+        EXPECT_FALSE(desk->armed(name));
     }
     EXPECT_EQ(desk->wins, 0);
     EXPECT_FALSE(desk->flag("boxOpen"));

@@ -68,13 +68,13 @@ TEST_F(TombrelGameScreenTest, EachLevelsPranksInHintOrderWinIt) {
         start(c.level, c.from);
         EXPECT_TRUE(isLooping(c.music));
         EXPECT_EQ(game()->levelUI()->currentLabel(), "event1");
-        EXPECT_EQ(game()->eventObstacle(), pair(0).first);
+        EXPECT_EQ(armedObject(), 0);
         EXPECT_EQ(hudText("a_mc.time_txt"), "3:40");
         EXPECT_EQ(hudText("hint_btn.mc.hint_txt"), "HINTS");
-        ASSERT_NE(game()->event_mc, nullptr);
-        EXPECT_EQ(game()->event_mc->parent(), part("container"));
-        EXPECT_DOUBLE_EQ(game()->event_mc->x(), c.level == 0 ? 515 : 527);
-        EXPECT_DOUBLE_EQ(game()->event_mc->scaleY(), c.level == 0 ? 1.533722 : 1.542282);
+        ASSERT_NE(game()->levelUI()->event_mc, nullptr);
+        EXPECT_EQ(game()->levelUI()->event_mc->parent(), part("container"));
+        EXPECT_DOUBLE_EQ(game()->levelUI()->event_mc->x(), c.level == 0 ? 515 : 527);
+        EXPECT_DOUBLE_EQ(game()->levelUI()->event_mc->scaleY(), c.level == 0 ? 1.533722 : 1.542282);
 
         playLevel();
         ASSERT_NE(screenIs<common::WinScreen>(), nullptr);
@@ -98,7 +98,7 @@ TEST_F(TombrelGameScreenTest, EachPrankClipRestsOnFrameOneUntilTheSecondPressThe
     start(1);
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k + 1);
-        auto clip = game()->event_mc;
+        auto clip = game()->levelUI()->event_mc;
         ASSERT_NE(clip, nullptr);
         frames(30);
         press(pair(k).first);
@@ -108,7 +108,7 @@ TEST_F(TombrelGameScreenTest, EachPrankClipRestsOnFrameOneUntilTheSecondPressThe
         EXPECT_EQ(clip->currentLabel(), "lastframe");
         ASSERT_TRUE(playToEnd());
         if (k < 4) {
-            EXPECT_EQ(game()->eventID, k + 2);
+            EXPECT_EQ(game()->levelUI()->eventID, k + 2);
         }
     }
 }
@@ -116,29 +116,27 @@ TEST_F(TombrelGameScreenTest, EachPrankClipRestsOnFrameOneUntilTheSecondPressThe
 TEST_F(TombrelGameScreenTest, OnlyTheArmedObjectReactsAndOnlyToItsFirstPress) {
     start(0);
     press(pair(0).second);  // the pair's second object before the first
-    EXPECT_EQ(game()->currentSubEvent(), 0);
-    EXPECT_EQ(game()->eventObstacle(), pair(0).first);
+    EXPECT_EQ(armedObject(), 0);
     stage->press(700, 150);  // the menu board, nobody's object
     stage->release(700, 150);
-    EXPECT_EQ(game()->currentSubEvent(), 0);
+    EXPECT_EQ(armedObject(), 0);
 
     press(pair(0).first);
-    EXPECT_EQ(game()->currentSubEvent(), 1);
-    EXPECT_EQ(game()->eventObstacle(), pair(0).second);
+    EXPECT_EQ(armedObject(), 1);
     press(pair(0).first);  // it fired once already
-    EXPECT_EQ(game()->currentSubEvent(), 1);
+    EXPECT_EQ(armedObject(), 1);
     frames(10);
-    EXPECT_EQ(game()->event_mc->currentFrame(), 1);
+    EXPECT_EQ(game()->levelUI()->event_mc->currentFrame(), 1);
 
     press(pair(0).second);
-    EXPECT_EQ(game()->currentSubEvent(), 2);
+    EXPECT_EQ(armedObject(), 2);
     press(pair(0).second);
-    EXPECT_EQ(game()->currentSubEvent(), 2);
+    EXPECT_EQ(armedObject(), 2);
     ASSERT_TRUE(playToEnd());
-    EXPECT_EQ(game()->currentEvent(), 1);
+    EXPECT_EQ(prankUnderWay(), 1);
     EXPECT_EQ(game()->levelUI()->currentLabel(), "event2");
     press(pair(1).second);  // a later prank's second object first
-    EXPECT_EQ(game()->currentSubEvent(), 0);
+    EXPECT_EQ(armedObject(), 0);
 }
 
 TEST_F(TombrelGameScreenTest, OnlyTheGlowOfTheArmedObjectShows) {
@@ -167,7 +165,7 @@ TEST_F(TombrelGameScreenTest, ThePressPlaysTheTapEffectWhereTheFingerWent) {
     ASSERT_NE(fx, nullptr);
     EXPECT_DOUBLE_EQ(fx->x(), p.x);
     EXPECT_DOUBLE_EQ(fx->y(), p.y);
-    EXPECT_EQ(game()->currentSubEvent(), 1) << "the press alone arms the next object, before any release";
+    EXPECT_EQ(armedObject(), 1) << "the press alone arms the next object, before any release";
     stage->release(p.x, p.y);
     frames(3);
     EXPECT_GT(fx->currentFrame(), 1);
@@ -205,7 +203,7 @@ TEST_F(TombrelGameScreenTest, TimeRunningOutDuringAnAnimationBeforeTheLastLosesA
         seconds(218 - (runtime::clock().nowMs() - t0) / 1000);
         press(pair(prank).first);
         press(pair(prank).second);
-        ASSERT_EQ(game()->currentSubEvent(), 2);
+        ASSERT_EQ(armedObject(), 2);
         seconds(2.1);
         EXPECT_NE(screenIs<common::LoseScreen>(), nullptr) << "the animation does not hold the clock";
     }
@@ -258,7 +256,7 @@ TEST_F(TombrelGameScreenTest, TheHintFollowsThePrankInBothLevels) {
 TEST_F(TombrelGameScreenTest, AClipAlreadyPastLastframePlaysOnFromWhereItStands) {
     start(0);
     press(pair(0).first);
-    auto clip = game()->event_mc;
+    auto clip = game()->levelUI()->event_mc;
     clip->gotoAndStop("lastframe");
     int from = clip->currentFrame() + 5;
     clip->gotoAndStop(from);

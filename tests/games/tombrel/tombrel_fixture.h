@@ -79,13 +79,25 @@ class TombrelTest : public flow_test::FlowModuleTest<> {
     const tombrel::EventPair& pair(int prank) const {
         return tombrel::eventsOf(main->vars().LEVEL)[static_cast<std::size_t>(prank)];
     }
+    // 0-based number of the prank under way.
+    int prankUnderWay() const { return game()->levelUI()->eventID - 1; }
+    // Which object of the prank under way takes the next press: 0 the first, 1 the second, 2 neither
+    // (both were pressed); -1 when both would.
+    int armedObject() const {
+        auto* scene = game()->levelUI();
+        const auto& p = pair(prankUnderWay());
+        bool first = scene->armed(p.first);
+        bool second = scene->armed(p.second);
+        if (first && second) return -1;
+        return first ? 0 : second ? 1 : 2;
+    }
     // Frames until the shown prank ends (the play screen moves on or leaves); false when it never does.
     bool playToEnd(int maxFrames = 500) {
         auto* g = game();
-        int before = g ? g->currentEvent() : -1;
+        int before = g ? g->levelUI()->eventID : -1;
         for (int i = 0; i < maxFrames; ++i) {
             frames(1);
-            if (game() != g || g->currentEvent() != before) return true;
+            if (game() != g || g->levelUI()->eventID != before) return true;
         }
         return false;
     }
@@ -95,7 +107,7 @@ class TombrelTest : public flow_test::FlowModuleTest<> {
         for (int k = 0; k < 5; ++k) {
             SCOPED_TRACE("prank " + std::to_string(k + 1));
             ASSERT_NE(game(), nullptr);
-            ASSERT_EQ(game()->currentEvent(), k);
+            ASSERT_EQ(prankUnderWay(), k);
             frames(12);
             press(pair(k).first);
             frames(6);
