@@ -8,17 +8,13 @@
 
 namespace wuzzel {
 
-namespace {
-using runtime::TouchEvent;
-}
-
 Level1::Level1(common::LevelEnv env) : MainLevel(level1::ROWS, std::move(env)) {}
 
 bool Level1::runCode(std::string_view name) {
     static constexpr std::pair<std::string_view, void (Level1::*)()> CODE[] = {
-        {"spiderPicked", &Level1::spiderPicked},
-        {"coolerSpills", &Level1::coolerSpills},
-        {"glueOnChair", &Level1::glueOnChair}};
+        {"papersEnded", &Level1::papersEnded}, {"spiderPicked", &Level1::spiderPicked},
+        {"spiderEnded", &Level1::spiderEnded}, {"coolerSpills", &Level1::coolerSpills},
+        {"fallEnded", &Level1::fallEnded},     {"glueOnChair", &Level1::glueOnChair}};
     for (const auto& [n, run] : CODE)
         if (n == name) {
             (this->*run)();
@@ -29,10 +25,8 @@ bool Level1::runCode(std::string_view name) {
 
 void Level1::initValues() {
     MainLevel::initValues();
-    if (env().library) {
-        teacher_sitting = env().library->create("Teacher_Sitting");
-        walk_fall = env().library->create("Walk_Fall");
-    }
+    teacher_sitting = animation("Teacher_Sitting", {});
+    walk_fall = animation("Walk_Fall", level1::WALK_FALL);
     std::shared_ptr<runtime::MovieClip> teacher;
     if (auto* t = clip("teacher1_mc")) teacher = std::static_pointer_cast<runtime::MovieClip>(t->self());
     teach1 = std::make_shared<Enemy>(teacher);
@@ -59,40 +53,12 @@ void Level1::removeListen() {
 }
 
 void Level1::enterFrame() {
-    // Papers and the seated teacher.
-    if (auto* paper = clip("ianim_paper_mc"))
-        if (paper->currentFrame() == paper->totalFrames() && !paper_anim_bool) papersEnded();
+    MainLevel::enterFrame();
+    if (ended()) return;
+    // The seated teacher's count goes on at the clock; the spider's arming follows her walk.
     if (teacher_count > 4 && teacher_event) teacherStandsUp();
-    // Spider.
     if (spider_used) spider_event = false;
-    if (onStage(spider_open) && spider_open->currentFrame() == 75) spiderEnded();
-    // Arming.
     armTeacher();
-    if (water_drop_event)
-        if (auto* wt = clip("wt_mc"); wt && !wt->hasEventListener(TouchEvent::TOUCH_TAP))
-            callback("armCooler");
-    // Fall.
-    if (auto* boy = clip("boy_mc1"); boy && boy->currentFrame() == 95) {
-        if (walk_fall) walk_fall->gotoAndPlay("teacher_fall");
-        playSound("Level_1_3");
-        if (!student_bool) {
-            student_bool = true;
-            studentsExclaim();
-        }
-    }
-    if (onStage(walk_fall) && walk_fall->currentLabel() == "teacher_fall" && walk_fall->currentFrame() == 255)
-        fallEnded();
-    // Chair.
-    if (onStage(teacher_chair)) {
-        if (teacher_chair->currentFrame() == 50) playSound("Level_1_4");
-        if (teacher_chair->currentFrame() == 80) studentsExclaim();
-        if (teacher_chair->currentLabel() == "chairWin") {
-            youWin();
-            return;
-        }
-    }
-    // The students' reaction to the spider.
-    if (onStage(spider_open) && spider_open->currentFrame() == 30) studentsExclaim();
 }
 
 void Level1::studentsExclaim() {
@@ -129,13 +95,17 @@ void Level1::removeAnim(std::shared_ptr<runtime::MovieClip>& anim) {
     if (anim && anim->parent()) anim->parent()->removeChild(anim.get());
 }
 
-bool Level1::onStage(const std::shared_ptr<runtime::MovieClip>& anim) const {
-    return anim && anim->parent() == this;
+std::shared_ptr<runtime::MovieClip> Level1::animation(std::string_view symbol, std::string_view name,
+                                                      std::span<const common::ClipScript> scripts) const {
+    auto anim = env().library ? env().library->create(symbol) : nullptr;
+    if (!anim) return nullptr;
+    anim->setName(name);
+    common::addFrameScripts(*anim, scripts);
+    return anim;
 }
 
 // 3: she sits down to sort them.
 void Level1::papersEnded() {
-    paper_anim_bool = true;
     takeOverTeacher();
     if (auto* t = teacherClip()) t->gotoAndStop(125);
     if (teacher_sitting) {
@@ -186,32 +156,30 @@ void Level1::onSpiderPlaced() {
     if (!teach1 || spider_used) return;
     teach1->removeEventListener(GameEvent::ITEM_USED, runtime::listen(this, &Level1::onSpiderPlaced));
     tapEffectAt({teach1->releaseX, teach1->releaseY});
-    if (auto* c = clip("spidey_mc")) c->gotoAndStop(59);
     takeOverTeacher();
     teach1->teacher_look = false;
-    if (env().library) spider_open = env().library->create("Spider_Open");
+    spider_open = animation("Spider_Open", level1::SPIDER_OPEN, level1::SPIDER_OPEN_SCRIPTS);
     if (teach1->teacher_left)
         insertBelowTeacher(spider_open, 320, 170, -0.9, 0.9);
     else
         insertBelowTeacher(spider_open, 680, 170, 0.9, 0.9);
-    playSound("Level_1_2");
     teach1->teacher_halt_time = 6;
     spider_used = true;
     teach1->removeenemyListens();
+    callback("spiderDrops");
 }
 
-// 7: the spider prank is over; she sets off at the next tick.
+// 7: the spider prank is over; she sets off at the next tick; the cooler is armed.
 void Level1::spiderEnded() {
     removeAnim(spider_open);
     releaseTeacher();
     if (teach1) teach1->teacher_look = false;
     if (auto* t = teacherClip()) t->play();
-    water_drop_event = true;
+    callback("armCooler");
 }
 
 // 9: water on the floor; she stands at the left end.
 void Level1::coolerSpills() {
-    water_drop_event = false;
     takeOverTeacher();
     if (teach1) teach1->teacher_look = false;
     if (auto* t = teacherClip()) t->gotoAndStop(Enemy::WALK_LEFT_END);
@@ -235,7 +203,7 @@ void Level1::glueOnChair() {
     takeOverTeacher();
     if (teach1) teach1->teacher_look = false;
     if (auto* t = teacherClip()) t->gotoAndStop(200);
-    if (env().library) teacher_chair = env().library->create("Teacher_Chair");
+    teacher_chair = animation("Teacher_Chair", level1::TEACHER_CHAIR, level1::TEACHER_CHAIR_SCRIPTS);
     insertBelowTeacher(teacher_chair, -265.1, -25.45, 0.9, 0.9);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "games/wuzzel/enemy.h"
 #include "games/wuzzel/main_level.h"
@@ -26,12 +28,9 @@ class Level1 : public MainLevel {
     std::shared_ptr<runtime::MovieClip> spider_open;
     std::shared_ptr<runtime::MovieClip> teacher_chair;
 
-    bool paper_anim_bool = false;
     bool teacher_event = false;
     bool spider_event = false;
     bool spider_used = false;
-    bool water_drop_event = false;
-    bool student_bool = false;
 
   protected:
     void initValues() override;
@@ -49,10 +48,12 @@ class Level1 : public MainLevel {
     // Puts the animation right below the teacher clip's layer.
     void insertBelowTeacher(const std::shared_ptr<runtime::MovieClip>& anim, double x, double y, double sx,
                             double sy);
+    // A library animation, named for the rows, with its frame scripts.
+    std::shared_ptr<runtime::MovieClip> animation(std::string_view symbol, std::string_view name,
+                                                  std::span<const common::ClipScript> scripts = {}) const;
     void removeAnim(std::shared_ptr<runtime::MovieClip>& anim);
-    bool onStage(const std::shared_ptr<runtime::MovieClip>& anim) const;
 
-    // The teacher's part of the pranks; the taps are rows (level1_rows.h).
+    // The teacher's part of the pranks; the taps and the animations' ends are rows (level1_rows.h).
     void papersEnded();
     void teacherStandsUp();
     void spiderPicked();

@@ -4,7 +4,6 @@
 #include "games/wuzzel/game_event.h"
 #include "kit/utils/sound_manager.h"
 #include "runtime/core/log.h"
-#include "runtime/text/text_field.h"
 
 namespace wuzzel {
 
@@ -12,7 +11,8 @@ MainLevel::MainLevel(const LevelRows& rows, common::LevelEnv env) : _rows(rows),
 
 void MainLevel::timelineReady() {
     RowLevel::timelineReady();
-    _hint = common::HintPanel(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()));
+    _hud = common::PlayHud(std::static_pointer_cast<runtime::DisplayObjectContainer>(self()),
+                           {.clockPath = "timer_txt", .logsTime = false});
     for (const common::LevelCall& scripts : _rows.sceneScripts)
         if (auto* c = clip(scripts.name)) common::addFrameScripts(*c, scripts.steps);
     addEventListener(runtime::Event::ENTER_FRAME, runtime::listen(this, &MainLevel::onFrame));
@@ -36,10 +36,8 @@ void MainLevel::initMain() {
     timer2 = std::make_shared<PerfectTimer>(1000, 0);
     timer2->timer->addEventListener(runtime::TimerEvent::TIMER, runtime::listen(this, &MainLevel::onTick));
     timer2->start();
-    if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt")))
-        field->setText(common::clockText(TIME));
-    if (auto* field = dynamic_cast<runtime::TextField*>(part("hint_btn.mc.hint_txt")))
-        field->setText(common::levelText(_env.texts, 'G'));
+    _hud.showTime(TIME);
+    _hud.labelHintButton(common::levelText(_env.texts, 'G'));
 }
 
 void MainLevel::initValues() {
@@ -60,9 +58,9 @@ void MainLevel::enterFrame() {
         if (_ended) return;
         auto* c = flag(end.flag) ? clip(end.clip) : nullptr;
         if (!c) continue;
-        bool over =
-            end.label.empty() ? c->currentFrame() == c->totalFrames() : c->currentLabel() == end.label;
-        if (!over) continue;
+        bool atFrame = end.frame ? c->currentFrame() == end.frame
+                                 : !end.label.empty() || c->currentFrame() == c->totalFrames();
+        if (!atFrame || (!end.label.empty() && c->currentLabel() != end.label)) continue;
         clearFlag(end.flag);
         callback(end.row);
     }
@@ -72,9 +70,7 @@ void MainLevel::onTick() {
     if (_ended || !timer2) return;
     timer2->repeat(1000);
     int count = timer2->timer->currentCount();
-    if (count <= TIME)
-        if (auto* field = dynamic_cast<runtime::TextField*>(part("timer_txt")))
-            field->setText(common::clockText(TIME - count));
+    if (count <= TIME) _hud.showTime(TIME - count);
     if (count == TIME) {
         youLose();
         return;
@@ -83,7 +79,7 @@ void MainLevel::onTick() {
 }
 
 void MainLevel::callback(std::string_view name) {
-    if (!runCode(name)) RowLevel::callback(name);
+    if (!_ended && !runCode(name)) RowLevel::callback(name);
 }
 
 void MainLevel::stopClock() {
@@ -99,11 +95,11 @@ void MainLevel::onHint() {
     if (_ended) return;
     const auto& hints = _env.hints;
     std::size_t index = currentPrank < 0 ? hints.size() : static_cast<std::size_t>(currentPrank);
-    _hint.open(index < hints.size() ? hints[index] : std::string());
+    _hud.hint().open(index < hints.size() ? hints[index] : std::string());
 }
 
 void MainLevel::closeHint() {
-    _hint.close();
+    _hud.hint().close();
 }
 
 void MainLevel::removeListen() {

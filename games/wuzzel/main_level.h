@@ -5,21 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "games/common/hint_panel.h"
 #include "games/common/level_env.h"
+#include "games/common/play_hud.h"
 #include "games/common/row_level.h"
 #include "games/wuzzel/perfect_timer.h"
 #include "runtime/events/input_events.h"
 
 namespace wuzzel {
 
-// An animation of the scene that ends a step of a prank: while `flag` is set and the clip shows `label`
-// (empty: its last frame), the flag is cleared and the call row `row` runs.
+// An animation of the scene that ends a step of a prank: while `flag` is set and the clip shows `label` and
+// `frame` (where set; neither: its last frame), the flag is cleared and the call row `row` runs.
 struct AnimationEnd {
     std::string_view clip;
     std::string_view flag;
     std::string_view label;
     std::string_view row;
+    int frame = 0;
 };
 
 // What a level is made of: its first prank's number in the hint list, what it sets up as it starts, the
@@ -43,7 +44,7 @@ class MainLevel : public common::RowLevel {
 
     MainLevel(const LevelRows& rows, common::LevelEnv env);
 
-    // Runs the level's code of that name, or else its call row.
+    // Runs the level's code of that name, or else its call row; nothing once the level has ended.
     void callback(std::string_view name) override;
 
     // initMain, initValues, resetItems, gameLogic; once, when the level reaches the stage.
@@ -98,7 +99,7 @@ class MainLevel : public common::RowLevel {
 
     const LevelRows& _rows;
     common::LevelEnv _env;
-    common::HintPanel _hint{{}};
+    common::PlayHud _hud;
     bool _started = false;
     bool _ended = false;
 };
