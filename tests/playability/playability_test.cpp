@@ -40,6 +40,9 @@ constexpr double MIN_SEEN = 0.5;
 constexpr double MAX_TEXT_COVERED = 0.02;
 // Nor so much as this share of one letter's ink, on average.
 constexpr double MAX_LETTER_COVERED = 0.33;
+// Nor may this share of one letter's ink blend into the art beneath it: a sweet half a letter high under
+// a word blends about a quarter of a letter.
+constexpr double MAX_LETTER_UNREADABLE = 0.1;
 constexpr double FRAME_MS = 1000.0 / 24;
 constexpr double PACE_MS = 600;
 constexpr int MAX_WAIT_FRAMES = 45 * 24;
@@ -198,6 +201,11 @@ class PlayabilityTest : public e2e::HubTest, public ::testing::WithParamInterfac
         EXPECT_TRUE(cover->share() <= MAX_TEXT_COVERED && cover->counted <= MAX_LETTER_COVERED * letterInk)
             << where() << ": \"" << text.text() << "\": " << percent(cover->share())
             << "% of its ink lies under " << cover->by;
+        auto blind = _ink->unreadable(text);
+        EXPECT_LE(blind.counted,
+                  MAX_LETTER_UNREADABLE * (letters ? static_cast<double>(blind.inked) / letters : 0))
+            << where() << ": \"" << text.text() << "\": " << percent(blind.share())
+            << "% of its ink does not stand out from the art beneath it";
     }
 
     // The object the player is to press is drawn where the player can see it, not behind other art.

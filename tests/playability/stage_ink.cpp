@@ -1,6 +1,7 @@
 #include "tests/playability/stage_ink.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,11 @@ constexpr int OPAQUE = 24;
 constexpr int COVERS = 64;
 constexpr int SAME = 24;
 constexpr int SHOWS = 8;
+// A pixel of ink reads where its luminance contrast with some pixel of the ground within REACH of it is at
+// least LEGIBLE: white on a yellow sweet is about 1.4, white on mid grey about 4. REACH spans a shadow's
+// offset.
+constexpr double LEGIBLE = 1.5;
+constexpr int REACH = 3;
 // Art over this share of its holder is an overlay of it (a shadow or a frame may stand out of it).
 constexpr double OVERLAY_SHARE = 0.9;
 
@@ -37,6 +43,20 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
         most = std::max(
             most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return most;
+}
+
+// Relative luminance of an opaque pixel, from its sRGB channels.
+double luminance(std::uint32_t argb) {
+    auto linear = [](std::uint32_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((argb >> 16) & 0xFF) + 0.7152 * linear((argb >> 8) & 0xFF) +
+           0.0722 * linear(argb & 0xFF);
+}
+
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 runtime::PixelRect pixelBox(const runtime::Rect& r, int width, int height) {
@@ -236,6 +256,56 @@ std::optional<InkShare> StageInk::coveredOver(runtime::DisplayObject& object,
             for (auto& child : c->children())
                 if (child->visible()) candidates.push_back(child.get());
     }
+    return out;
+}
+
+InkShare StageInk::unreadable(runtime::DisplayObject& object) {
+    // A text with a copy of itself drawn over it is that copy's shadow, not read on its own.
+    if (auto* holder = object.parent()) {
+        auto& siblings = holder->children();
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+        for (++it; it != siblings.end(); ++it)
+            if ((*it)->visible() && sameText(**it, object) &&
+                overlaps((*it)->getBounds(nullptr), object.getBounds(nullptr)))
+                return {};
+    }
+    Mask mask = inkOf(object, OPAQUE);
+    InkShare out;
+    out.inked = mask.count;
+    if (!mask.count) return out;
+    // The ground is what lies beneath: the object and everything drawn after it are hidden.
+    std::vector<runtime::DisplayObject*> hidden{&object};
+    for (runtime::DisplayObject* o = &object; o->parent(); o = o->parent()) {
+        auto& siblings = o->parent()->children();
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == o; });
+        for (++it; it != siblings.end(); ++it)
+            if ((*it)->visible()) hidden.push_back(it->get());
+    }
+    for (auto* o : hidden) o->setVisible(false);
+    _scene.render(_stage);
+    for (auto* o : hidden) o->setVisible(true);
+    // The ground's luminance over the box and as far around it as a pixel reaches.
+    const runtime::PixelRect& b = mask.box;
+    const int w = _scene.width(), h = _scene.height();
+    int x0 = std::max(0, b.x - REACH), y0 = std::max(0, b.y - REACH);
+    int x1 = std::min(w, b.x + b.w + REACH), y1 = std::min(h, b.y + b.h + REACH);
+    std::vector<double> ground(static_cast<std::size_t>(x1 - x0) * (y1 - y0));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            ground[static_cast<std::size_t>(y - y0) * (x1 - x0) + (x - x0)] = luminance(at(_scene, x, y));
+    std::size_t i = 0;
+    for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x = b.x; x < b.x + b.w; ++x, ++i) {
+            if (!mask.ink[i]) continue;
+            double ink = luminance(mask.colour[i]), best = 0;
+            for (int gy = std::max(y0, y - REACH); gy < std::min(y1, y + REACH + 1) && best < LEGIBLE; ++gy)
+                for (int gx = std::max(x0, x - REACH); gx < std::min(x1, x + REACH + 1); ++gx)
+                    best = std::max(
+                        best,
+                        contrast(ink, ground[static_cast<std::size_t>(gy - y0) * (x1 - x0) + (gx - x0)]));
+            out.counted += best < LEGIBLE;
+        }
     return out;
 }
 

@@ -38,6 +38,12 @@ class StageInk {
     std::optional<InkShare> coveredOver(runtime::DisplayObject& object,
                                         const runtime::DisplayObject* overlay = nullptr);
 
+    // How much of the object's solid ink a player cannot tell from the ground around it: the pixels whose
+    // luminance contrasts with no pixel nearby of what lies beneath it (the stage drawn without it and the
+    // art over it). A shadow of its own beneath it is its ground; a text that is the shadow of a copy drawn
+    // over it is not read on its own.
+    InkShare unreadable(runtime::DisplayObject& object);
+
   private:
     struct Mask {
         runtime::PixelRect box;

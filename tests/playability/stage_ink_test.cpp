@@ -130,6 +130,71 @@ TEST(StageInkTest, TheCoverIsNamedByTheInnermostArtThatCoversMost) {
     EXPECT_EQ(ink.coveredOver(*scene.text)->by, shade->path());
 }
 
+struct GroundCase {
+    const char* what;
+    std::function<void(Scene&)> add;  // art put beneath the white text
+    bool readable;
+};
+
+// The tap label of the intro once ran over a yellow sweet: white on yellow, the same weight as its face.
+TEST(StageInkTest, AWhiteTextIsUnreadableWhereTheArtBeneathItIsAsLight) {
+    // Each on a dark card, so that only the art named is light.
+    const GroundCase cases[] = {
+        {"a yellow patch under it", [](Scene& s) { s.card->addChildAt(rect(90, 90, 320, 100, 0xFFD23F), 2); },
+         false},
+        {"a yellow patch under its second half only",
+         [](Scene& s) { s.card->addChildAt(rect(250, 90, 160, 100, 0xFFD23F), 2); }, false},
+        {"a dark gradient under it",
+         [](Scene& s) {
+             auto g = std::make_shared<runtime::Shape>();
+             g->graphics().beginGradientFill(runtime::Fill::Kind::Linear, {{0, 0x0F4C75}, {1, 0x3EC1D3}},
+                                             {0, 90}, {0, 190});
+             g->graphics().drawRect(90, 90, 320, 100);
+             s.card->addChildAt(g, 2);
+         },
+         true},
+        {"a yellow patch and its own dark shadow beneath",
+         [](Scene& s) {
+             s.card->addChildAt(rect(90, 90, 320, 100, 0xFFD23F), 2);
+             auto shadow = label("LEVEL 2", 0x1B1B2F);
+             shadow->setX(103);
+             shadow->setY(103);
+             s.card->addChildAt(shadow, 3);
+         },
+         true},
+        {"a yellow patch beside it, not under its ink",
+         [](Scene& s) { s.card->addChildAt(rect(405, 90, 15, 100, 0xFFD23F), 2); }, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.text->setDefaultTextFormat({.size = 60, .color = 0xFFFFFF, .bold = true});
+        scene.text->setText("LEVEL 2");
+        scene.card->addChildAt(rect(80, 80, 340, 120, 0x203040), 1);
+        c.add(scene);
+        playability::StageInk ink(*scene.stage);
+        ink.frame();
+        auto blind = ink.unreadable(*scene.text);
+        EXPECT_GT(blind.inked, 0) << c.what;
+        if (c.readable)
+            EXPECT_LT(blind.share(), 0.02) << c.what;
+        else
+            EXPECT_GT(blind.share(), 0.2) << c.what;
+    }
+}
+
+// A shadow is read through the face drawn over it, whatever lies beneath it.
+TEST(StageInkTest, AShadowUnderACopyOfItsTextIsNotReadOnItsOwn) {
+    Scene scene;  // a black text on a light blue card
+    scene.card->addChildAt(rect(80, 80, 340, 120, 0x000000), 1);
+    auto face = label("LEVEL 2", 0xFFD43B);
+    face->setX(96);
+    scene.card->addChild(face);
+    playability::StageInk ink(*scene.stage);
+    ink.frame();
+    EXPECT_EQ(ink.unreadable(*scene.text).counted, 0);
+    EXPECT_EQ(ink.unreadable(*face).counted, 0);
+}
+
 struct ShownCase {
     const char* what;
     std::function<void(Scene&, runtime::Shape& prop)> add;
