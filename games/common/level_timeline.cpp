@@ -6,11 +6,29 @@
 
 namespace common {
 
+namespace {
+
+void onTimelineFrame(runtime::MovieClip& clip, const LevelTimelineDef& def, int frame) {
+    for (int stopFrame : def.stops)
+        if (stopFrame == frame) clip.stop();
+    for (const auto& s : def.sounds)
+        if (s.frame == frame) kit::SoundManager::callBack().playSound(s.linkName, false);
+    for (const auto& e : def.events)
+        if (e.frame == frame) clip.dispatchEvent(e.type);
+}
+
+}  // namespace
+
+void addTimelineScripts(runtime::MovieClip& clip, const LevelTimelineDef& def) {
+    std::set<int> frames(def.stops.begin(), def.stops.end());
+    for (const auto& s : def.sounds) frames.insert(s.frame);
+    for (const auto& e : def.events) frames.insert(e.frame);
+    for (int frame : frames)
+        clip.addFrameScript(frame, [&clip, def, frame] { onTimelineFrame(clip, def, frame); });
+}
+
 LevelTimeline::LevelTimeline(LevelTimelineDef def) : _def(def) {
-    std::set<int> frames(_def.stops.begin(), _def.stops.end());
-    for (const auto& s : _def.sounds) frames.insert(s.frame);
-    for (const auto& e : _def.events) frames.insert(e.frame);
-    for (int frame : frames) addFrameScript(frame, [this, frame] { onFrame(frame); });
+    addTimelineScripts(*this, _def);
 }
 
 std::string LevelTimeline::className(int level) {
@@ -19,15 +37,6 @@ std::string LevelTimeline::className(int level) {
 
 void LevelTimeline::playOn() {
     if (!isPlaying()) play();
-}
-
-void LevelTimeline::onFrame(int frame) {
-    for (int stopFrame : _def.stops)
-        if (stopFrame == frame) stop();
-    for (const auto& s : _def.sounds)
-        if (s.frame == frame) kit::SoundManager::callBack().playSound(s.linkName, false);
-    for (const auto& e : _def.events)
-        if (e.frame == frame) dispatchEvent(e.type);
 }
 
 void bindLevelTimelines(runtime::Library& library, std::span<const LevelTimelineDef> levels) {

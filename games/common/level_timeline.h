@@ -46,10 +46,12 @@ class LevelTimeline : public runtime::MovieClip {
     const LevelTimelineDef& def() const { return _def; }
 
   private:
-    void onFrame(int frame);
-
     LevelTimelineDef _def;
 };
+
+// The stops, sounds and events of def as clip's frame scripts, for a level clip of another class; def's
+// spans must outlive the clip.
+void addTimelineScripts(runtime::MovieClip& clip, const LevelTimelineDef& def);
 
 // Binds "LevelUI_0", "LevelUI_1", ... to level timelines of these defs, which must outlive the library.
 void bindLevelTimelines(runtime::Library& library, std::span<const LevelTimelineDef> levels);

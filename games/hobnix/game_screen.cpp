@@ -35,7 +35,7 @@ void GameScreen::initialize() {
     _levelTime = GameConstants::LEVEL_TIME[_level];
     const auto& library = main->library();
     std::string levelName = common::LevelTimeline::className(static_cast<int>(_level));
-    _levelUI = library.create<common::LevelTimeline>(levelName);
+    _levelUI = library.create<Scene>(levelName);
     if (_levelUI) {
         _levelUI->setName(std::string(kit::part_names::LEVEL));
         addChild(_levelUI);
@@ -47,15 +47,6 @@ void GameScreen::initialize() {
     main->logEvent(main->levelEventName("Start"));
     main->logEvent("Start Screen");
     request(games::requests::SHOWMINIBANNER);
-
-    _tap = runtime::listen(this, &GameScreen::onHitMc);
-    if (_levelUI) {
-        if (auto* hit = _levelUI->getChildByName("hit_mc"))
-            addListener(hit, runtime::TouchEvent::TOUCH_TAP, _tap);
-        else
-            runtime::log("hobnix: " + library.fileName() + ": " + levelName +
-                         ": no hit_mc; the level cannot be stepped");
-    }
 
     _gameTimer = runtime::Timer::create(1000, static_cast<int>(_levelTime));
     addListener(_gameTimer.get(), runtime::TimerEvent::TIMER, runtime::listen(this, &GameScreen::onTimer));
@@ -73,7 +64,10 @@ void GameScreen::initialize() {
             addListener(button, runtime::TouchEvent::TOUCH_TAP, runtime::listen(this, &GameScreen::onHint));
         showTime();
     }
-    if (_levelUI) _tapMc = common::addTapEffect(library, "TapMc", *_levelUI);
+    if (_levelUI) {
+        _tapMc = common::addTapEffect(library, "TapMc", *_levelUI);
+        _levelUI->start(_tapMc);
+    }
 
     _updateTimer = runtime::Timer::create(PATROL_MS);
     addListener(_updateTimer.get(), runtime::TimerEvent::TIMER, runtime::listen(this, &GameScreen::onUpdate));
@@ -92,8 +86,6 @@ void GameScreen::initialize() {
         addListener(level, TEACHER_OUT, runtime::listen(this, &GameScreen::onTeacherOut));
         addListener(level, TEACHER_BB, runtime::listen(this, &GameScreen::onTeacherBB));
         addListener(level, GAME_WIN, runtime::listen(this, &GameScreen::onGameWin));
-        addListener(level, FOLLOW_TEACHER, runtime::listen(this, &GameScreen::onFollowTeacher));
-        addListener(level, FEATHER_DROP, runtime::listen(this, &GameScreen::onFeatherDrop));
     }
 }
 
@@ -109,31 +101,6 @@ runtime::MovieClip* GameScreen::walkCycleOf(runtime::MovieClip& teacher) {
     return teacher.getChild<runtime::MovieClip>("mc");
 }
 
-void GameScreen::onHitMc(runtime::TouchEvent& e) {
-    setTeacherTarget(false);
-    if (_levelUI) {
-        if (_featherDrop) {
-            _levelUI->gotoAndStop(FEATHER_CATCH_FRAME);
-            _featherDrop = false;
-        } else {
-            _levelUI->playOn();
-        }
-    }
-    if (_tapMc) common::playTapEffect(*_tapMc, e.stageX, e.stageY);
-    kit::SoundManager::callBack().playSound("tap_snd", false);
-}
-
-void GameScreen::setTeacherTarget(bool target) {
-    bool was = _teacherTarget;
-    _teacherTarget = target;
-    auto* t = teacher();
-    if (!t || was == target) return;
-    if (target)
-        addListener(t, runtime::TouchEvent::TOUCH_TAP, _tap);
-    else
-        removeListener(t, runtime::TouchEvent::TOUCH_TAP, _tap);
-}
-
 void GameScreen::onEventFinished() {
     ++_currentEvent;
     _playHud.hint().close();
@@ -147,10 +114,6 @@ void GameScreen::showHint() {
     // Without the hub there are no hints: the panel then stays empty.
     std::size_t index = _level * GameConstants::PRANKS_PER_LEVEL + static_cast<std::size_t>(_currentEvent);
     _playHud.hint().setHint(index < hints.size() ? hints[index] : std::string());
-}
-
-void GameScreen::onFollowTeacher() {
-    setTeacherTarget(true);
 }
 
 void GameScreen::onTeacherOut() {
@@ -171,7 +134,7 @@ void GameScreen::onTeacherBB() {
         t->setScaleX(1);
         t->gotoAndStop("stick");
     }
-    std::weak_ptr<common::LevelTimeline> level = _levelUI;
+    std::weak_ptr<Scene> level = _levelUI;
     auto screen = std::dynamic_pointer_cast<GameScreen>(self());
     std::weak_ptr<GameScreen> weakScreen = screen;
     // A tap during the pause has already played on to a later stop; playing on from that one would skip
@@ -187,10 +150,6 @@ void GameScreen::onTeacherBB() {
         if (clip->currentFrame() == boardStop) clip->playOn();
         if (auto s = weakScreen.lock()) s->_teacherWalk = true;
     });
-}
-
-void GameScreen::onFeatherDrop() {
-    _featherDrop = !_featherDrop;
 }
 
 void GameScreen::onGameWin() {
@@ -231,7 +190,7 @@ void GameScreen::onUpdate() {
 }
 
 void GameScreen::scheduleReset(double delayMs) {
-    std::weak_ptr<common::LevelTimeline> level = _levelUI;
+    std::weak_ptr<Scene> level = _levelUI;
     std::weak_ptr<GameScreen> weakScreen = std::dynamic_pointer_cast<GameScreen>(self());
     // Never cancelled: a pause that ends after the screen has gone still turns the teacher on her clip.
     runtime::clock().callLater(delayMs, [level, weakScreen] {

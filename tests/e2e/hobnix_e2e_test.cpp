@@ -103,8 +103,10 @@ class HobnixEndToEndTest : public e2e::FlowChapterTest {
         for (const auto& s : steps[level]) {
             SCOPED_TRACE("stop at frame " + std::to_string(s.frame));
             if (s.what == 'f') {
-                for (int i = 0; i < 20 * 24 && !g->featherWindowOpen(); ++i) h->advance(1000.0 / 24);
-                ASSERT_TRUE(g->featherWindowOpen()) << "at frame " << l->currentFrame();
+                for (int i = 0; i < 20 * 24 && !g->levelUI()->flag(hobnix::Scene::FEATHER_WINDOW); ++i)
+                    h->advance(1000.0 / 24);
+                ASSERT_TRUE(g->levelUI()->flag(hobnix::Scene::FEATHER_WINDOW))
+                    << "at frame " << l->currentFrame();
                 h->advance(1000);
                 tapPart("hit_mc", 0);
                 EXPECT_EQ(l->currentFrame(), hobnix::FEATHER_CATCH_FRAME);
@@ -120,7 +122,7 @@ class HobnixEndToEndTest : public e2e::FlowChapterTest {
             if (s.what == 'b') {
                 h->advance(3000);
             } else if (s.what == 't') {
-                EXPECT_TRUE(g->teacherIsTarget());
+                EXPECT_TRUE(g->levelUI()->armed("teacher"));
                 tapPart("teacher", 300);
             } else {
                 expectClearOfHomeButton({"hit_mc"});

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/common/level_timeline.h"
 #include "games/hobnix/game_screen.h"
+#include "games/hobnix/scene.h"
 #include "kit/utils/sound_manager.h"
 #include "placeholder_library.h"
 #include "tests/games/common/flow_module_test.h"
@@ -61,7 +61,7 @@ class HobnixTest : public flow_test::FlowModuleTest<> {
     void load(bool withHost = true) { loadWith(placeholder::libraryText(), withHost); }
 
     hobnix::GameScreen* game() const { return screenIs<hobnix::GameScreen>(); }
-    common::LevelTimeline* levelUI() const { return game() ? game()->levelUI() : nullptr; }
+    hobnix::Scene* levelUI() const { return game() ? game()->levelUI() : nullptr; }
     // On the play screen, the level's parts and then the head-up display's.
     runtime::DisplayObject* part(std::string_view path) const override {
         if (auto* g = game()) {
@@ -115,8 +115,10 @@ class HobnixTest : public flow_test::FlowModuleTest<> {
                 seconds(3);
                 break;
             case Step::Window:
-                for (int i = 0; i < 400 && game() && !game()->featherWindowOpen(); ++i) frames(1);
-                if (!game() || !game()->featherWindowOpen()) return false;
+                for (int i = 0; i < 400 && game() && !game()->levelUI()->flag(hobnix::Scene::FEATHER_WINDOW);
+                     ++i)
+                    frames(1);
+                if (!game() || !game()->levelUI()->flag(hobnix::Scene::FEATHER_WINDOW)) return false;
                 tap("hit_mc");
                 break;
         }

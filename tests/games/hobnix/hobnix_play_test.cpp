@@ -158,11 +158,11 @@ TEST_F(HobnixPlayTest, TheTeacherIsATargetOnlyWhileTheTimelineAsksForHer) {
     playTo(128);
     ASSERT_TRUE(untilStopped());
     ASSERT_EQ(levelUI()->currentFrame(), 128);
-    EXPECT_TRUE(game()->teacherIsTarget());
+    EXPECT_TRUE(levelUI()->armed("teacher"));
     // hit_mc plays the timeline on as well and ends her being a target.
     tap("hit_mc");
     frames(1);
-    EXPECT_FALSE(game()->teacherIsTarget());
+    EXPECT_FALSE(levelUI()->armed("teacher"));
     EXPECT_TRUE(levelUI()->isPlaying());
     ASSERT_TRUE(untilStopped());
     EXPECT_EQ(levelUI()->currentFrame(), 251);
@@ -333,19 +333,19 @@ TEST_F(HobnixPlayTest, LevelThreeTheFeatherWindow) {
         loadAllUnlocked();
         start(2);
         playTo(185);
-        for (int i = 0; i < 200 && !game()->featherWindowOpen(); ++i) frames(1);
-        ASSERT_TRUE(game()->featherWindowOpen());
+        for (int i = 0; i < 200 && !levelUI()->flag(hobnix::Scene::FEATHER_WINDOW); ++i) frames(1);
+        ASSERT_TRUE(levelUI()->flag(hobnix::Scene::FEATHER_WINDOW));
         EXPECT_EQ(levelUI()->currentFrame(), 185);
         if (c.tapInWindow) {
             frames(20);
             tap("hit_mc");
             EXPECT_EQ(levelUI()->currentFrame(), 337);
             EXPECT_FALSE(levelUI()->isPlaying());
-            EXPECT_FALSE(game()->featherWindowOpen());
+            EXPECT_FALSE(levelUI()->flag(hobnix::Scene::FEATHER_WINDOW));
         } else {
             ASSERT_TRUE(untilStopped());
             EXPECT_EQ(levelUI()->currentFrame(), 336);
-            EXPECT_FALSE(game()->featherWindowOpen());
+            EXPECT_FALSE(levelUI()->flag(hobnix::Scene::FEATHER_WINDOW));
             tap("hit_mc");
             ASSERT_TRUE(untilStopped());
             EXPECT_EQ(levelUI()->currentFrame(), 337);
