@@ -14,8 +14,8 @@
 #include "games/registry/product_modules.h"
 #include "hub/document.h"
 #include "platform/data_dir.h"
-#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/http.h"
 #include "platform/local_store.h"
 #include "platform/store_space.h"
@@ -157,8 +157,18 @@ runtime::DisplayObject* Harness::find(std::string_view path) const {
 }
 
 StepResult Harness::tap(std::string_view path) {
-    std::string name(path);
     auto* o = find(path);
+    runtime::Point at;
+    if (auto r = reachableCentre(o, path, at); !r) return r;
+    auto keep = o->self();  // the press may remove it
+    _stage->press(at.x, at.y);
+    _stage->release(at.x, at.y);
+    return {};
+}
+
+StepResult Harness::reachableCentre(runtime::DisplayObject* o, std::string_view path,
+                                    runtime::Point& at) const {
+    std::string name(path);
     if (!o) return StepResult::fail("tap: no object at \"" + name + "\"");
     if (!shownOnStage(*o)) return StepResult::fail("tap: \"" + name + "\" is hidden or not on the stage");
     runtime::Rect b = o->getBounds(nullptr);
@@ -180,9 +190,7 @@ StepResult Harness::tap(std::string_view path) {
         return StepResult::fail("tap: \"" + name + "\" at " + number(x) + "," + number(y) +
                                 " is covered by " + what);
     }
-    auto keep = o->self();
-    _stage->press(x, y);
-    _stage->release(x, y);
+    at = {x, y};
     return {};
 }
 

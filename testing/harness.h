@@ -78,6 +78,8 @@ class Harness {
     // Press and release at the object's centre through the stage's input, so hit testing decides who gets
     // them; fails when the object is missing, hidden, off the stage or covered by something else there.
     StepResult tap(std::string_view path);
+    // The object's centre, when a press there reaches it; fails as tap() does. `name` is for the message.
+    StepResult reachableCentre(runtime::DisplayObject* o, std::string_view name, runtime::Point& at) const;
     void press(double x, double y) { _stage->press(x, y); }
     void release(double x, double y) { _stage->release(x, y); }
     void move(double x, double y) { _stage->move(x, y); }

@@ -40,16 +40,11 @@ class HobnixEndToEndTest : public e2e::FlowChapterTest {
 
     // A finger on the middle of the part; fails when something else is there.
     void tapPart(std::string_view path, double paceMs = 600) {
-        auto* o = part(path);
-        ASSERT_NE(o, nullptr) << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        auto* hit = h->stage().hitTarget(x, y);
-        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
-            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
-        h->press(x, y);
-        h->release(x, y);
+        runtime::Point at;
+        auto reach = h->reachableCentre(part(path), path, at);
+        ASSERT_TRUE(reach) << reach.error;
+        h->press(at.x, at.y);
+        h->release(at.x, at.y);
         h->advance(paceMs);
     }
 

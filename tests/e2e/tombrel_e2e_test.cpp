@@ -37,17 +37,12 @@ class TombrelEndToEndTest : public e2e::FlowChapterTest {
     void touchPart(std::string_view path) {
         auto* art = screenArt();
         ASSERT_NE(art, nullptr);
-        auto* o = art->findByPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        auto b = o->getBounds(nullptr);
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        auto* hit = h->stage().hitTarget(x, y);
-        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        ASSERT_TRUE(hit == o || (c && c->contains(hit)))
-            << path << " at " << x << "," << y << " is covered by " << (hit ? hit->path() : "nothing");
-        h->press(x, y);
+        runtime::Point at;
+        auto reach = h->reachableCentre(art->findByPath(path), path, at);
+        ASSERT_TRUE(reach) << reach.error;
+        h->press(at.x, at.y);
         h->advance(120);
-        h->release(x, y);
+        h->release(at.x, at.y);
         h->advance(600);  // a person's pace
     }
 
