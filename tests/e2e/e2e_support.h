@@ -35,6 +35,17 @@ class HubTest : public ::testing::Test {
 
     hub::PackageClass* hubDoc() const { return dynamic_cast<hub::PackageClass*>(h->document()); }
 
+    // Past the intro page and the first visit's panel, signed in: the carousel as a player meets it.
+    void reachCarousel() {
+        h->advance(hub::PackageClass::INTRO_DELAY_MS);
+        ASSERT_TRUE(h->tap("tap_click")) << "intro page";
+        h->advance(500);
+        if (h->find("help_snd.start_btn")) {
+            ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
+        }
+        h->services().gamesService->fireSignIn(true);
+    }
+
     // Drags the carousel strip until the tile's middle is on the stage, as a finger would.
     void bringIntoView(std::string_view path) {
         auto dragged = testing::bringIntoView(*h, path);

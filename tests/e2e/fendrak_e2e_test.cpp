@@ -46,13 +46,7 @@ class FendrakEndToEndTest : public e2e::FlowChapterTest {
     }
 
     void openChapter() {
-        h->advance(hub::PackageClass::INTRO_DELAY_MS);
-        ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-        h->advance(500);
-        if (h->find("help_snd.start_btn")) {
-            ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-        }
-        h->services().gamesService->fireSignIn(true);
+        ASSERT_NO_FATAL_FAILURE(reachCarousel());
         auto* heart = h->find("levelSelect.firstScreen.game_6.heart_mc");
         ASSERT_NE(heart, nullptr);
         heartShownBefore = heart->visible();

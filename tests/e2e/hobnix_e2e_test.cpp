@@ -131,13 +131,7 @@ class HobnixEndToEndTest : public e2e::FlowChapterTest {
 };
 
 TEST_F(HobnixEndToEndTest, TheClassroomFromTileTenThroughAllThreeLevelsToTheHeart) {
-    h->advance(hub::PackageClass::INTRO_DELAY_MS);
-    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-    h->advance(500);
-    if (h->find("help_snd.start_btn")) {
-        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-    }
-    h->services().gamesService->fireSignIn(true);
+    ASSERT_NO_FATAL_FAILURE(reachCarousel());
     EXPECT_FALSE(h->find("levelSelect.firstScreen.game_10.heart_mc")->visible());
 
     bringIntoView("levelSelect.firstScreen.game_10");

@@ -91,13 +91,7 @@ class KelbrinEndToEndTest : public e2e::HubTest {
 };
 
 TEST_F(KelbrinEndToEndTest, TheRoommateFromTileFourToTheHeart) {
-    h->advance(hub::PackageClass::INTRO_DELAY_MS);
-    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-    h->advance(500);
-    if (h->find("help_snd.start_btn")) {
-        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-    }
-    h->services().gamesService->fireSignIn(true);
+    ASSERT_NO_FATAL_FAILURE(reachCarousel());
     auto* heart = h->find("levelSelect.firstScreen.game_4.heart_mc");
     ASSERT_NE(heart, nullptr);
     EXPECT_FALSE(heart->visible());

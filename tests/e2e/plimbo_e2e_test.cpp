@@ -85,13 +85,7 @@ class PlimboEndToEndTest : public e2e::HubTest {
 
     // Intro, first-visit panel, the carousel, tile 9: the title is up.
     void openChapter() {
-        h->advance(hub::PackageClass::INTRO_DELAY_MS);
-        ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-        h->advance(500);
-        if (h->find("help_snd.start_btn")) {
-            ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-        }
-        h->services().gamesService->fireSignIn(true);
+        ASSERT_NO_FATAL_FAILURE(reachCarousel());
         bringIntoView("levelSelect.firstScreen.game_9");
         auto* heart = h->find("levelSelect.firstScreen.game_9.heart_mc");
         ASSERT_NE(heart, nullptr);

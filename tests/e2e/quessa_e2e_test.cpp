@@ -88,13 +88,7 @@ class QuessaEndToEndTest : public e2e::FlowChapterTest {
 };
 
 TEST_F(QuessaEndToEndTest, TheLibraryFromTileTwoThroughAllSevenLevelsToTheHeart) {
-    h->advance(hub::PackageClass::INTRO_DELAY_MS);
-    ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-    h->advance(500);
-    if (h->find("help_snd.start_btn")) {
-        ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-    }
-    h->services().gamesService->fireSignIn(true);
+    ASSERT_NO_FATAL_FAILURE(reachCarousel());
     EXPECT_FALSE(h->find("levelSelect.firstScreen.game_2.heart_mc")->visible());
 
     bringIntoView("levelSelect.firstScreen.game_2");

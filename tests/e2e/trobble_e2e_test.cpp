@@ -27,13 +27,7 @@ class TrobbleEndToEndTest : public e2e::FlowChapterTest {
 
     // Tile 7 from the intro page, up to the title of the chapter.
     void openChapter() {
-        h->advance(hub::PackageClass::INTRO_DELAY_MS);
-        ASSERT_TRUE(h->tap("tap_click")) << "intro page";
-        h->advance(500);
-        if (h->find("help_snd.start_btn")) {
-            ASSERT_TRUE(h->tap("help_snd.start_btn")) << "first-visit panel";
-        }
-        h->services().gamesService->fireSignIn(true);
+        ASSERT_NO_FATAL_FAILURE(reachCarousel());
         EXPECT_FALSE(h->find("levelSelect.firstScreen.game_7.heart_mc")->visible()) << "a first run";
         bringIntoView("levelSelect.firstScreen.game_7");
         auto step = h->tap("levelSelect.firstScreen.game_7");

@@ -6,30 +6,18 @@
 #include <vector>
 
 #include "games/common/flow_screens.h"
+#include "tests/games/common/texts_fit.h"
 #include "trobble_fixture.h"
 
 namespace {
 
 class TrobbleTextsFitTest : public TrobbleTest {
   protected:
-    static void collect(runtime::DisplayObject& o, std::vector<runtime::TextField*>& out) {
-        if (!o.visible()) return;
-        if (auto* t = dynamic_cast<runtime::TextField*>(&o); t && !t->text().empty()) out.push_back(t);
-        if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&o))
-            for (auto& child : c->children()) collect(*child, out);
-    }
     void check(const std::string& where) {
         SCOPED_TRACE(where);
         auto* art = screenArt();
         ASSERT_NE(art, nullptr);
-        std::vector<runtime::TextField*> shown;
-        collect(*art, shown);
-        EXPECT_FALSE(shown.empty());
-        for (auto* field : shown) {
-            const runtime::Rect box = field->localBounds();
-            EXPECT_LE(field->textWidth(), box.width + 1) << field->path() << " \"" << field->text() << "\"";
-            EXPECT_LE(field->textHeight(), box.height + 1) << field->path() << " \"" << field->text() << "\"";
-        }
+        gamestest::expectTextsFit(*art);
     }
 };
 
